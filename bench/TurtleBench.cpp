@@ -1,0 +1,127 @@
+// Throughput of the normalizer, the interpreter and the line rasterizer.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "Canvas.h"
+#include "CommandInterpreter.h"
+#include "ProgramGenerator.h"
+#include "SourceNormalizer.h"
+
+namespace {
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "turtledraw-bench-XXXXXX";
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~BenchFolder() { std::filesystem::remove_all(path_); }
+  std::string operator/(const char* name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+class BenchHost : public TurtleHost {
+ public:
+  std::int32_t MoveLimit() override { return 2000000; }
+  TCanvas& Canvas() override { return canvas; }
+  void AfterForwardMove() override {}
+  TBitmap bitmap;
+  TCanvas canvas{bitmap};
+};
+
+void BM_Normalizer(benchmark::State& state) {
+  BenchFolder folder;
+  const std::string source = RandomWalkProgram(500000, 1);
+  WriteFile(folder / "source.txt", source);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SourceNormalizer().Run(folder / "source.txt", folder / "data.txt"));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
+}
+BENCHMARK(BM_Normalizer)->Unit(benchmark::kMillisecond);
+
+void InterpretProgram(benchmark::State& state, const std::string& program) {
+  BenchFolder folder;
+  WriteFile(folder / "source.txt", program);
+  const std::int32_t count = SourceNormalizer().Run(folder / "source.txt", folder / "data.txt");
+  std::int64_t moves = 0;
+  for (auto _ : state) {
+    BenchHost host;
+    CommandInterpreter(host).Run(folder / "data.txt", count);
+    moves += std::count(program.begin(), program.end(), 'f');
+  }
+  state.SetItemsProcessed(moves);
+}
+
+void BM_InterpreterRandomWalk(benchmark::State& state) {
+  InterpretProgram(state, RandomWalkProgram(1000000, 7));
+}
+BENCHMARK(BM_InterpreterRandomWalk)->Unit(benchmark::kMillisecond);
+
+void BM_InterpreterDragon(benchmark::State& state) {
+  InterpretProgram(state, DragonCurveProgram(20));
+}
+BENCHMARK(BM_InterpreterDragon)->Unit(benchmark::kMillisecond);
+
+// Lines from a seeded list, drawn one after another on one canvas.
+void DrawLines(benchmark::State& state, int width, int spread, int far) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> near(-spread, 699 + spread);
+  std::vector<std::array<int, 2>> points(4096);
+  for (auto& p : points) {
+    p = {near(random), near(random)};
+    if (far != 0) p[random() % 2] += (random() % 2 ? far : -far);
+  }
+  TBitmap bitmap;
+  TCanvas canvas(bitmap);
+  canvas.Pen.SetWidth(width);
+  std::size_t at = 0;
+  for (auto _ : state) {
+    const auto& p = points[at++ % points.size()];
+    canvas.LineTo(p[0], p[1]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ShortThinLines(benchmark::State& state) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> step(-10, 10);
+  TBitmap bitmap;
+  TCanvas canvas(bitmap);
+  canvas.MoveTo(350, 350);
+  for (auto _ : state) {
+    canvas.LineTo(350 + (canvas.PenPos().X - 350 + step(random)) % 300,
+                  350 + (canvas.PenPos().Y - 350 + step(random)) % 300);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShortThinLines);
+
+void BM_LongThinLines(benchmark::State& state) {
+  DrawLines(state, 1, 0, 0);
+}
+BENCHMARK(BM_LongThinLines);
+
+void BM_WideLines(benchmark::State& state) {
+  DrawLines(state, static_cast<int>(state.range(0)), 0, 0);
+}
+BENCHMARK(BM_WideLines)->Arg(3)->Arg(20)->Arg(2147483647);
+
+void BM_FarClippedThinLines(benchmark::State& state) {
+  DrawLines(state, 1, 0, 2000000000);
+}
+BENCHMARK(BM_FarClippedThinLines);
+
+}  // namespace
+
+BENCHMARK_MAIN();

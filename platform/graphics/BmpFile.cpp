@@ -1,0 +1,81 @@
+#include "BmpFile.h"
+
+#include <cstdint>
+#include <new>
+
+#include "AtomicFile.h"
+#include "Exception.h"
+
+namespace {
+
+constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint16_t kBitsPerPixel = 32;
+
+class LittleEndianWriter {
+ public:
+  explicit LittleEndianWriter(std::vector<unsigned char>& out) : out_(out) {}
+  void U8(std::uint8_t value) { out_.push_back(value); }
+  void U16(std::uint16_t value) {
+    U8(value & 0xFF);
+    U8(value >> 8);
+  }
+  void U32(std::uint32_t value) {
+    U16(value & 0xFFFF);
+    U16(value >> 16);
+  }
+
+ private:
+  std::vector<unsigned char>& out_;
+};
+
+}  // namespace
+
+std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap) {
+  const auto width = static_cast<std::uint32_t>(bitmap.Width());
+  const auto height = static_cast<std::uint32_t>(bitmap.Height());
+  // At 32 bits per pixel a row is always a whole number of 4-byte words: no padding.
+  const std::uint32_t rowLength = width * (kBitsPerPixel / 8);
+  const std::uint32_t pixelDataSize = rowLength * height;
+  const std::uint32_t pixelDataOffset = kFileHeaderSize + kInfoHeaderSize;
+
+  std::vector<unsigned char> file;
+  file.reserve(pixelDataOffset + pixelDataSize);
+  LittleEndianWriter out(file);
+
+  out.U16(0x4D42);                           // type: "BM"
+  out.U32(pixelDataOffset + pixelDataSize);  // file size
+  out.U16(0);                                // reserved
+  out.U16(0);                                // reserved
+  out.U32(pixelDataOffset);                  // offset of the pixel data
+
+  out.U32(kInfoHeaderSize);  // header size
+  out.U32(width);            // width
+  out.U32(height);           // height: positive, so rows are stored bottom-up
+  out.U16(1);                // planes
+  out.U16(kBitsPerPixel);    // bits per pixel
+  out.U32(0);                // compression: none
+  out.U32(pixelDataSize);    // size of the pixel data
+  out.U32(0);                // horizontal pixels per metre
+  out.U32(0);                // vertical pixels per metre
+  out.U32(0);                // colours used
+  out.U32(0);                // important colours
+
+  for (int y = bitmap.Height() - 1; y >= 0; --y) {
+    const TPixel* row = bitmap.Row(y);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      out.U32(row[x] & 0x00FFFFFF);  // blue, green, red, 0
+    }
+  }
+  return file;
+}
+
+void SaveBitmapToFile(const TBitmap& bitmap, const std::string& path, const WriteFunction& write) {
+  std::vector<unsigned char> file;
+  try {
+    file = EncodeBmp(bitmap);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfResources();
+  }
+  SaveFileAtomically(path, file, write);
+}

@@ -1,0 +1,36 @@
+#include "TextReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Exception.h"
+
+TTextReader::TTextReader(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ < 0) throw EFOpenError(path);
+}
+
+TTextReader::~TTextReader() {
+  ::close(fd_);
+}
+
+bool TTextReader::Refill() {
+  if (atEnd_) return false;
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer_.data(), buffer_.size());
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw EReadError();
+  pos_ = 0;
+  end_ = static_cast<size_t>(got);
+  atEnd_ = got == 0;
+  return got > 0;
+}

@@ -1,0 +1,121 @@
+#include "SourceNormalizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "Exception.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct NormalizeCase {
+  std::string source;
+  std::string commandFile;
+  std::int32_t commandCount;
+};
+
+class NormalizeTable : public testing::TestWithParam<NormalizeCase> {};
+
+TEST_P(NormalizeTable, WritesCommandFileAndCountsRightParentheses) {
+  const auto& [source, expected, count] = GetParam();
+  TempFolder folder;
+  WriteBytes(folder / "soubor.txt", source);
+  EXPECT_EQ(SourceNormalizer().Run(folder / "soubor.txt", folder / "data.txt"), count);
+  EXPECT_EQ(ReadBytes(folder / "data.txt"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, NormalizeTable,
+    testing::Values(
+        NormalizeCase{"f(100)", "f 100\r\n", 1}, NormalizeCase{"f(100", "f 100", 0},
+        NormalizeCase{"f (1 0)", "f 10\r\n", 1}, NormalizeCase{"f100", "f100", 0},
+        NormalizeCase{"c(1,,2)", "c 1  2\r\n", 1}, NormalizeCase{"))", "\r\n\r\n", 2},
+        NormalizeCase{"f(1)}", "f 1\r\n}\r\n", 1},
+        NormalizeCase{"if(0){f(10)}", "if 0\r\n{\r\nf 10\r\n}\r\n", 2}, NormalizeCase{"", "", 0},
+        NormalizeCase{" \t\r\n\r\n  ", "", 0},
+        // Line ends of either kind and lone carriage returns are all dropped.
+        NormalizeCase{"f(1)\r\nri(9\r0)\r\n", "f 1\r\nri 90\r\n", 2},
+        // 0x1A ends the input.
+        NormalizeCase{std::string("f(1)\x1A"
+                                  "f(2)"),
+                      "f 1\r\n", 1},
+        // Bytes above 0x7F and control bytes other than tab, LF, CR and 0x1A pass unchanged.
+        NormalizeCase{std::string("\x80\xFF\x01\x00\x1B", 5),
+                      std::string("\x80\xFF\x01\x00\x1B", 5), 0},
+        NormalizeCase{"c(255, 0, 0)\nf(100)\nri(90)\nif(1){\n    f(50)\n}\n",
+                      "c 255 0 0\r\nf 100\r\nri 90\r\nif 1\r\n{\r\nf 50\r\n}\r\n", 5}));
+
+TEST(SourceNormalizer, ReplacesAnEarlierCommandFileCompletely) {
+  TempFolder folder;
+  WriteBytes(folder / "data.txt", std::string(5000, 'x'));
+  WriteBytes(folder / "soubor.txt", "f(1)");
+  SourceNormalizer().Run(folder / "soubor.txt", folder / "data.txt");
+  EXPECT_EQ(ReadBytes(folder / "data.txt"), "f 1\r\n");
+}
+
+TEST(SourceNormalizer, SourceThatIsTheCommandFileIsNotLost) {
+  TempFolder folder;
+  WriteBytes(folder / "data.txt", "p(1)f(20)");
+  EXPECT_EQ(SourceNormalizer().Run(folder / "data.txt", folder / "data.txt"), 2);
+  EXPECT_EQ(ReadBytes(folder / "data.txt"), "p 1\r\nf 20\r\n");
+}
+
+TEST(SourceNormalizer, LongSourceCrossesBufferBoundaries) {
+  TempFolder folder;
+  std::string source, expected;
+  for (int i = 0; i < 40000; ++i) {
+    source += "f(" + std::to_string(i) + ")\r\n";
+    expected += "f " + std::to_string(i) + "\r\n";
+  }
+  WriteBytes(folder / "soubor.txt", source);
+  EXPECT_EQ(SourceNormalizer().Run(folder / "soubor.txt", folder / "data.txt"), 40000);
+  EXPECT_EQ(ReadBytes(folder / "data.txt"), expected);
+}
+
+TEST(SourceNormalizer, SourceThatCannotBeOpenedLeavesCommandFileUntouched) {
+  TempFolder folder;
+  WriteBytes(folder / "data.txt", "earlier");
+  std::filesystem::create_directory(folder / "folder");
+  for (const std::string& name : {folder / "missing.txt", folder / "folder", std::string()}) {
+    try {
+      SourceNormalizer().Run(name, folder / "data.txt");
+      ADD_FAILURE() << "no error for " << name;
+    } catch (const EFOpenError& error) {
+      EXPECT_EQ(error.Message(), "Cannot open file " + name);
+    }
+    EXPECT_EQ(ReadBytes(folder / "data.txt"), "earlier");
+  }
+}
+
+TEST(SourceNormalizer, CommandFileThatCannotBeCreated) {
+  TempFolder folder;
+  WriteBytes(folder / "soubor.txt", "f(1)");
+  WriteBytes(folder / "file", "");
+  const std::string commandFile = folder / "file/data.txt";  // a path through a regular file
+  try {
+    SourceNormalizer().Run(folder / "soubor.txt", commandFile);
+    ADD_FAILURE() << "no error";
+  } catch (const EFCreateError& error) {
+    EXPECT_EQ(error.Message(), "Cannot create file " + commandFile);
+  }
+}
+
+TEST(SourceNormalizer, DiskFullWhileWritingIsAWriteError) {
+  TempFolder folder;
+  WriteBytes(folder / "soubor.txt", std::string(200000, 'f'));
+  std::size_t room = 100000;
+  auto fillingDisk = [&room](int fd, const void* data, size_t size) -> ssize_t {
+    if (room == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const size_t part = std::min(size, room);
+    room -= part;
+    return ::write(fd, data, part);
+  };
+  EXPECT_THROW(SourceNormalizer(fillingDisk).Run(folder / "soubor.txt", folder / "data.txt"),
+               EWriteError);
+}
+
+}  // namespace

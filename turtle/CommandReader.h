@@ -1,0 +1,36 @@
+// Reads the command file word by word and number by number, in one buffered pass. A word
+// runs up to the next white space or zero byte; a number is an integer with an optional sign
+// and a base prefix ("0x" hexadecimal, a leading "0" octal). The character that ends a word
+// or a number stays unread for the next read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "TextReader.h"
+
+class CommandReader {
+ public:
+  static constexpr std::size_t kWordCapacity = 256;  // 255 characters and the terminating zero
+
+  explicit CommandReader(const std::string& path) : file_(path) {}
+
+  // Reads the next word into CurrentWord; false when the file holds no further word. A word
+  // longer than 255 characters is cut there; the rest of it is passed over.
+  bool ReadWord();
+  const char* CurrentWord() const { return currentWord_; }
+
+  // Reads a number into destination and returns true. When no digit can be read, destination
+  // keeps its value and the character that stopped the read stays unread. A number beyond
+  // 32 bits keeps its low 32 bits.
+  bool ReadNumber(std::int32_t& destination);
+
+  // The next character, taken one at a time (for passing over blocks), or TTextReader::kEnd.
+  int GetChar() { return file_.Get(); }
+
+ private:
+  void SkipWhiteSpace();
+
+  TTextReader file_;
+  char currentWord_[kWordCapacity] = {};
+};

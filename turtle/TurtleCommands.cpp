@@ -1,0 +1,125 @@
+#include "TurtleCommands.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "Wrap.h"
+
+// The general forward move relies on the 80-bit extended format: another long double would
+// draw other pictures.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must have a 64-bit significand (x86 extended precision)");
+
+namespace {
+
+constexpr std::int32_t kCentre = 350;
+
+// Degrees to radians as the nearest extended value to this decimal, one unit in the last
+// place above pi/180; it decides which pixel some moves end on.
+constexpr long double kDegreesToRadians = 0.01745329251994329577L;
+
+struct SineCosine {
+  long double Sine;
+  long double Cosine;
+};
+
+// The sine and cosine of a heading by the general formula. Extended-precision sine and cosine
+// are slow for large angles, and programs keep coming back to the same headings, so the
+// results are remembered in a small table indexed by the heading's low bits.
+SineCosine HeadingSineCosine(std::int32_t heading) {
+  struct Entry {
+    std::int32_t Heading;
+    bool Filled;
+    SineCosine Value;
+  };
+  static thread_local std::array<Entry, 4096> table{};
+  Entry& entry = table[static_cast<std::uint32_t>(heading) % table.size()];
+  if (!entry.Filled || entry.Heading != heading) {
+    // The angle is formed in extended precision and then rounded to double, so that
+    // "ri 30, f 10" ends at x 354: the cosine of that double is just under 0.5.
+    const double angle = static_cast<double>(heading * kDegreesToRadians);
+    entry.Heading = heading;
+    entry.Filled = true;
+    ::sincosl(angle, &entry.Value.Sine, &entry.Value.Cosine);
+  }
+  return entry.Value;
+}
+
+// The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
+std::int32_t MoveAlong(long double trig, std::int32_t distance, std::int32_t offset) {
+  const long double position = trig * distance + offset;
+  return Low32(static_cast<std::int64_t>(position));
+}
+
+std::int32_t ClampComponent(std::int32_t value) {
+  return std::clamp(value, 0, 255);
+}
+
+}  // namespace
+
+void AdvanceTurtle(TurtleState& turtle, std::int32_t distance) {
+  switch (turtle.Heading) {
+    case 0:
+      turtle.OffsetX = WrapAdd(turtle.OffsetX, distance);
+      return;
+    case 90:
+    case -270:
+      turtle.OffsetY = WrapAdd(turtle.OffsetY, distance);
+      return;
+    case 180:
+    case -180:
+      turtle.OffsetX = WrapSub(turtle.OffsetX, distance);
+      return;
+    case 270:
+    case -90:
+      turtle.OffsetY = WrapSub(turtle.OffsetY, distance);
+      return;
+    default: {
+      const auto [sine, cosine] = HeadingSineCosine(turtle.Heading);
+      turtle.OffsetX = MoveAlong(cosine, distance, turtle.OffsetX);
+      turtle.OffsetY = MoveAlong(sine, distance, turtle.OffsetY);
+    }
+  }
+}
+
+void TurnLeft(RunContext& run) {
+  run.Reader.ReadNumber(run.LastNumber);
+  run.Turtle.Heading = WrapSub(run.Turtle.Heading, run.LastNumber);
+}
+
+void TurnRight(RunContext& run) {
+  run.Reader.ReadNumber(run.LastNumber);
+  run.Turtle.Heading = WrapAdd(run.Turtle.Heading, run.LastNumber);
+}
+
+void Pen(RunContext& run) {
+  run.Reader.ReadNumber(run.LastNumber);
+  if (run.LastNumber > 0) {
+    run.Canvas.Pen.Style = psSolid;
+    run.Canvas.Pen.SetWidth(run.LastNumber);
+  } else {
+    run.Canvas.Pen.Style = psClear;
+  }
+}
+
+void Forward(RunContext& run) {
+  run.Reader.ReadNumber(run.LastNumber);
+  AdvanceTurtle(run.Turtle, run.LastNumber);
+  run.Canvas.LineTo(WrapAdd(run.Turtle.OffsetX, kCentre), WrapAdd(run.Turtle.OffsetY, kCentre));
+  run.Turtle.MoveCount = WrapAdd(run.Turtle.MoveCount, 1);
+  run.Host.AfterForwardMove();
+}
+
+void Colour(RunContext& run) {
+  ColourComponents& colour = run.Colour;
+  colour.Blue = 0;
+  run.Reader.ReadNumber(colour.Red);
+  run.Reader.ReadNumber(colour.Green);
+  run.Reader.ReadNumber(colour.Blue);
+  colour.Red = ClampComponent(colour.Red);
+  colour.Green = ClampComponent(colour.Green);
+  colour.Blue = ClampComponent(colour.Blue);
+  run.Canvas.Pen.Color = static_cast<TColor>(colour.Red + 256 * colour.Green + 65536 * colour.Blue);
+}

@@ -1,0 +1,20 @@
+// One drawing run as a press of the draw button makes it: normalize the source into the
+// command file, show the listing, interpret the command file.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "TurtleHost.h"
+#include "WriteFunction.h"
+
+struct TurtleRunFiles {
+  std::string Source;
+  std::string CommandFile;
+  WriteFunction Write = SystemWrite();
+};
+
+// The listing step is the caller's: it is handed the command file's name once the file is
+// complete, and may throw to end the run before anything is drawn.
+void RunTurtleProgram(const TurtleRunFiles& files, TurtleHost& host,
+                      const std::function<void(const std::string& commandFile)>& showListing);
