@@ -46,8 +46,11 @@ TRect DrawThinLine(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64
   // Integer stepping with the error term of m(i): remainder of (2 i Minor + Major) / (2 Major).
   const std::int64_t twiceMajor = 2 * walk.Major;
   const std::int64_t twiceMinor = 2 * walk.Minor;
-  std::int64_t remainder = static_cast<std::int64_t>(
-      (static_cast<__int128>(2) * steps->First * walk.Minor + walk.Major) % twiceMajor);
+  // (2 * First * Minor + Major) - 2 * Major * m(First); multiplying in 128 bits is cheap.
+  using Wide = __int128;
+  std::int64_t remainder =
+      static_cast<std::int64_t>(Wide{2} * steps->First * walk.Minor + walk.Major -
+                                Wide{2} * walk.Major * MinorOffset(walk, steps->First));
   std::int64_t major = majorFirst;
   std::int64_t minor = minorFirst;
   for (std::int64_t step = steps->First; step <= steps->Last; ++step) {
