@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <cerrno>
 
 #include "Exception.h"
@@ -125,6 +128,19 @@ TEST(BmpFile, FailedWriteLeavesTheEarlierFileAndNoPartialFile) {
     EXPECT_EQ(error.Message(), "Stream write error");
   }
   EXPECT_EQ(ReadBytes(folder / "picture.bmp"), "the earlier picture");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(BmpFile, DeviceIsWrittenInPlaceNotReplaced) {
+  TempFolder folder;
+  const std::string device = folder / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "creating a device node needs root";
+  }
+  SaveBitmapToFile(TBitmap(), device);
+  struct stat info {};
+  ASSERT_EQ(::stat(device.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 

@@ -38,11 +38,26 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// Devices and pipes cannot be replaced by renaming over them; they are written in place.
+void WriteInPlace(const std::string& path, std::span<const unsigned char> contents,
+                  const WriteFunction& write) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) throw EFCreateError(path);
+  const bool written = WriteAll(write, fd, contents.data(), contents.size());
+  if (::close(fd) != 0 || !written) throw EWriteError();
+}
+
 }  // namespace
 
 void SaveFileAtomically(const std::string& path, std::span<const unsigned char> contents,
                         const WriteFunction& write) {
   const std::string target = ResolveTarget(path);
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    if (S_ISDIR(existing.st_mode)) throw EFCreateError(path);
+    WriteInPlace(target, contents, write);
+    return;
+  }
   std::string pattern = FolderOf(target) + "/.turtledraw-save-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

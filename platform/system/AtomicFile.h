@@ -1,6 +1,7 @@
 // Replaces a file only when its new contents are completely on disk: they are written to a
 // temporary file in the same folder, flushed, and renamed over the target. A failed write
-// leaves the earlier file as it was and no partial file behind.
+// leaves the earlier file as it was and no partial file behind. A device or a pipe cannot be
+// replaced that way and is written in place.
 #pragma once
 
 #include <span>

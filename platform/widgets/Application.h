@@ -1,0 +1,57 @@
+// The application object: owns the main window, runs the event loop, lets a long handler have
+// pending events handled, and shows in the error box every error that escapes a handler.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Exception.h"
+
+class TForm;
+
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+
+  void Initialize() {}
+  // Creates the main window. A window built by its constructor is complete when its
+  // FormCreate runs; an error there is shown and start-up goes on.
+  template <typename Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    AdoptMainForm(std::move(form));
+  }
+  // Shows the main window and runs the event loop until Terminate.
+  void Run();
+  void ProcessMessages();
+  // Ends the event loop as soon as control returns to it.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  std::string Title() const { return title_; }
+  TForm* MainForm() const { return mainForm_.get(); }
+
+  // Runs one event handler; an Exception that escapes it is shown in the error box. Nothing
+  // ever propagates into Qt's event loop.
+  void HandleEvent(const std::function<void()>& handler);
+  void ShowException(const Exception& error);
+  void Beep();
+
+  // Seams for tests: the modal error box and the system beep.
+  std::function<void(const std::string& caption, const std::string& text)> MessageBox;
+  std::function<void()> BeepSound;
+
+ private:
+  void AdoptMainForm(std::unique_ptr<TForm> form);
+
+  QApplication qt_;
+  std::string title_;
+  bool terminated_ = false;
+  std::unique_ptr<TForm> mainForm_;
+};
+
+extern TApplication* Application;
