@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "Exception.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -111,16 +112,7 @@ TEST(BmpFile, FolderThatCannotBeWrittenGivesCannotCreate) {
 TEST(BmpFile, FailedWriteLeavesTheEarlierFileAndNoPartialFile) {
   TempFolder folder;
   WriteBytes(folder / "picture.bmp", "the earlier picture");
-  std::size_t room = 1000000;
-  auto fillingDisk = [&room](int fd, const void* data, size_t size) -> ssize_t {
-    if (room == 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    const size_t part = std::min(size, room);
-    room -= part;
-    return ::write(fd, data, part);
-  };
+  const auto fillingDisk = DiskWithRoomFor(1000000);
   try {
     SaveBitmapToFile(TBitmap(), folder / "picture.bmp", fillingDisk);
     ADD_FAILURE() << "no error";

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "Exception.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -104,16 +105,7 @@ TEST(SourceNormalizer, CommandFileThatCannotBeCreated) {
 TEST(SourceNormalizer, DiskFullWhileWritingIsAWriteError) {
   TempFolder folder;
   WriteBytes(folder / "soubor.txt", std::string(200000, 'f'));
-  std::size_t room = 100000;
-  auto fillingDisk = [&room](int fd, const void* data, size_t size) -> ssize_t {
-    if (room == 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    const size_t part = std::min(size, room);
-    room -= part;
-    return ::write(fd, data, part);
-  };
+  const auto fillingDisk = DiskWithRoomFor(100000);
   EXPECT_THROW(SourceNormalizer(fillingDisk).Run(folder / "soubor.txt", folder / "data.txt"),
                EWriteError);
 }

@@ -4,8 +4,11 @@
 
 #include <cerrno>
 
-WriteFunction SystemWrite() {
-  return [](int fd, const void* data, size_t size) { return ::write(fd, data, size); };
+WriteFunction& DefaultWriteFunction() {
+  static WriteFunction write = [](int fd, const void* data, size_t size) {
+    return ::write(fd, data, size);
+  };
+  return write;
 }
 
 bool WriteAll(const WriteFunction& write, int fd, const void* data, size_t size) {

@@ -12,6 +12,7 @@
 #include "BmpFile.h"
 #include "ErrorBox.h"
 #include "Unit1.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 class WindowTest : public QObject {
@@ -334,6 +335,27 @@ class WindowTest : public QObject {
     dialogAnswer = TFileDialogAnswer{path, 1};
     form->Button3->click();
     QCOMPARE(errorBoxes, std::vector<std::string>{"Cannot create file " + path + "."});
+  }
+
+  void diskFullDuringSaveKeepsTheEarlierFile() {
+    Source("p(1)f(100)");
+    form->Button2->click();
+    const std::string path = *folder / "picture.bmp";
+    WriteBytes(path, "the earlier picture");
+    const auto before = EncodeBmp(form->Image1->Bitmap());
+    dialogAnswer = TFileDialogAnswer{path, 1};
+    {
+      FullDiskScope disk(100000);
+      form->Button3->click();
+    }
+    QCOMPARE(errorBoxes, std::vector<std::string>{"Stream write error."});
+    QCOMPARE(ReadBytes(path), std::string("the earlier picture"));
+    QVERIFY(EncodeBmp(form->Image1->Bitmap()) == before);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder->Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (std::vector<std::string>{"data.txt", "picture.bmp", "soubor.txt"}));
   }
 
   void browsePutsThePathIntoTheFieldAndEntersItsFolder() {
