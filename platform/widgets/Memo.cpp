@@ -8,8 +8,12 @@
 namespace {
 
 // Lines are shown in the user's encoding; bytes that do not decode show as replacement marks.
+// Laying out a line costs time with its length, so only its start is shown: a line of a
+// command file is short unless its program was one endless word.
 QString Decode(std::string_view line) {
-  return QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+  constexpr std::size_t kMostBytesShown = 4096;
+  const std::size_t shown = std::min(line.size(), kMostBytesShown);
+  return QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(shown));
 }
 
 constexpr int kMargin = 2;
