@@ -1,10 +1,17 @@
-// Times a run through the window, as a press of "Vykreslit" makes it (listing included), and
-// counts how often the picture was repainted meanwhile; also times loading a big listing.
+// Times the same program run headless (as the renderer runs it, without saving) and through the
+// window, as presses of "Vykreslit" make it (listing included), counting how often the picture
+// was repainted meanwhile; also times loading a big listing on its own.
 // Usage: window_bench PROGRAM   (run with QT_QPA_PLATFORM=offscreen or under Xvfb)
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
+#include "CommandFile.h"
+#include "RendererHost.h"
+#include "TurtleRun.h"
 #include "Unit1.h"
 
 namespace {
@@ -19,6 +26,11 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 }  // namespace
 
@@ -39,19 +51,35 @@ int main(int argc, char** argv) {
   form.Image1->installEventFilter(&counter);
   form.Edit1->SetText(argv[1]);
 
+  // Alternate the two, as this machine's speed drifts, and compare the medians.
+  constexpr int kRounds = 5;
+  std::vector<double> headless, window;
+  int paints = 0;
   QElapsedTimer clock;
-  clock.start();
-  form.Button2->click();
-  const double runSeconds = clock.nsecsElapsed() / 1e9;
-  const int runPaints = counter.paints;
+  for (int round = 0; round < kRounds; ++round) {
+    clock.restart();
+    {
+      RendererHost host(1000000, nullptr);
+      RunTurtleProgram({argv[1], kCommandFileName}, host, nullptr);
+    }
+    headless.push_back(clock.nsecsElapsed() / 1e9);
+    counter.paints = 0;
+    clock.restart();
+    form.Button4->click();
+    form.Button2->click();
+    window.push_back(clock.nsecsElapsed() / 1e9);
+    paints += counter.paints;
+  }
+  const double headlessMedian = Median(headless), windowMedian = Median(window);
+  std::printf("headless run: median %.3f s of %d\n", headlessMedian, kRounds);
+  std::printf("window run (listing included): median %.3f s, first %.3f s; %.2f times headless\n",
+              windowMedian, window.front(), windowMedian / headlessMedian);
+  std::printf("picture repainted %.0f times a second during window runs\n",
+              paints / std::accumulate(window.begin(), window.end(), 0.0));
 
   clock.restart();
-  form.Memo1->LoadLinesFromFile("data.txt");
-  const double listingSeconds = clock.nsecsElapsed() / 1e9;
-
-  std::printf("window run: %.3f s, %d repaints of the picture (%.0f a second)\n", runSeconds,
-              runPaints, runPaints / runSeconds);
-  std::printf("listing of %zu lines loaded in %.3f s\n", form.Memo1->Lines().Count(),
-              listingSeconds);
+  form.Memo1->LoadLinesFromFile(kCommandFileName);
+  std::printf("listing of %zu lines loaded again in %.3f s\n", form.Memo1->Lines().Count(),
+              clock.nsecsElapsed() / 1e9);
   return 0;
 }

@@ -25,19 +25,19 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
-  mainForm_.reset();
+  forms_.clear();
   Application = nullptr;
 }
 
-void TApplication::AdoptMainForm(std::unique_ptr<TForm> form) {
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
   TForm* created = form.get();
-  if (!mainForm_) mainForm_ = std::move(form);
+  forms_.push_back(std::move(form));
   HandleEvent([created] { created->DoCreate(); });
 }
 
 void TApplication::Run() {
-  if (!mainForm_ || terminated_) return;
-  mainForm_->ShowAtStart();
+  if (forms_.empty() || terminated_) return;
+  forms_.front()->ShowAtStart();
   if (!terminated_) qt_.exec();
 }
 
@@ -59,6 +59,8 @@ void TApplication::HandleEvent(const std::function<void()>& handler) {
     ShowException(EOutOfResources());
   } catch (const std::exception& error) {
     ShowException(Exception(error.what()));
+  } catch (...) {
+    ShowException(Exception("Unknown error"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Exception.h"
 
@@ -23,7 +24,7 @@ class TApplication {
   void CreateForm(Form*& reference) {
     auto form = std::make_unique<Form>();
     reference = form.get();
-    AdoptMainForm(std::move(form));
+    AdoptForm(std::move(form));
   }
   // Shows the main window and runs the event loop until Terminate.
   void Run();
@@ -33,7 +34,6 @@ class TApplication {
   bool Terminated() const { return terminated_; }
 
   std::string Title() const { return title_; }
-  TForm* MainForm() const { return mainForm_.get(); }
 
   // Runs one event handler; an Exception that escapes it is shown in the error box. Nothing
   // ever propagates into Qt's event loop.
@@ -46,12 +46,12 @@ class TApplication {
   std::function<void()> BeepSound;
 
  private:
-  void AdoptMainForm(std::unique_ptr<TForm> form);
+  void AdoptForm(std::unique_ptr<TForm> form);
 
   QApplication qt_;
   std::string title_;
   bool terminated_ = false;
-  std::unique_ptr<TForm> mainForm_;
+  std::vector<std::unique_ptr<TForm>> forms_;  // the first one created is the main window
 };
 
 extern TApplication* Application;

@@ -11,6 +11,7 @@
 
 #include "BmpFile.h"
 #include "ErrorBox.h"
+#include "SpinEditRules.h"
 #include "Unit1.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
@@ -164,6 +165,25 @@ class WindowTest : public QObject {
     QCOMPARE(beeps, 6);
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(field->text(), QString("12 $%"));
+  }
+
+  void moveLimitFieldCharacterRules() {
+    struct Rule {
+      char32_t character;
+      bool accepted;
+    };
+    const Rule rules[] = {
+        {U'0', true},  {U'9', true},  {U'+', true},  {U'-', true},  {U'.', true},
+        {U' ', true},  {U'$', true},  {U'/', true},  {U'\b', true}, {0x16, true},
+        {0x80, true},  {0xFF, true},  {0x159, true}, {U'\r', false}, {U'a', false},
+        {U'Z', false}, {U':', false}, {U'@', false}, {U'[', false}, {U'`', false},
+        {U'{', false}, {0x7F, false}, {U',', true},
+    };
+    for (const auto& rule : rules) {
+      QCOMPARE(IsAcceptedCharacter(rule.character, U'.'), rule.accepted);
+    }
+    // The locale's decimal separator is taken even where it would otherwise be refused.
+    QVERIFY(IsAcceptedCharacter(U':', U':'));
   }
 
   void moveLimitFieldRefusesPasteAndCut() {
