@@ -20,7 +20,7 @@ class WindowHost : public TurtleHost {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr auto kEventInterval = std::chrono::milliseconds(1);
+  static constexpr auto kEventInterval = std::chrono::microseconds(1000);
   static constexpr int kMostMovesBetweenClockReads = 64;
 
   TForm1& form_;

@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
       RunTurtleProgram({argv[1], kCommandFileName}, host, nullptr);
     }
     headless.push_back(clock.nsecsElapsed() / 1e9);
+    form.Button4->click();  // each run starts on a white picture, as the headless one does
     counter.paints = 0;
     clock.restart();
-    form.Button4->click();
     form.Button2->click();
     window.push_back(clock.nsecsElapsed() / 1e9);
     paints += counter.paints;
