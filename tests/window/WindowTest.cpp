@@ -173,11 +173,10 @@ class WindowTest : public QObject {
       bool accepted;
     };
     const Rule rules[] = {
-        {U'0', true},  {U'9', true},  {U'+', true},  {U'-', true},  {U'.', true},
-        {U' ', true},  {U'$', true},  {U'/', true},  {U'\b', true}, {0x16, true},
-        {0x80, true},  {0xFF, true},  {0x159, true}, {U'\r', false}, {U'a', false},
-        {U'Z', false}, {U':', false}, {U'@', false}, {U'[', false}, {U'`', false},
-        {U'{', false}, {0x7F, false}, {U',', true},
+        {U'0', true},  {U'9', true},   {U'+', true},  {U'-', true},  {U'.', true},  {U' ', true},
+        {U'$', true},  {U'/', true},   {U'\b', true}, {0x16, true},  {0x80, true},  {0xFF, true},
+        {0x159, true}, {U'\r', false}, {U'a', false}, {U'Z', false}, {U':', false}, {U'@', false},
+        {U'[', false}, {U'`', false},  {U'{', false}, {0x7F, false}, {U',', true},
     };
     for (const auto& rule : rules) {
       QCOMPARE(IsAcceptedCharacter(rule.character, U'.'), rule.accepted);
