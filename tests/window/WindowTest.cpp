@@ -147,6 +147,18 @@ class WindowTest : public QObject {
     QCOMPARE(captions.front(), Application->Title());
   }
 
+  void errorInFormCreateIsShownAndStartUpGoesOn() {
+    struct FailingForm : TForm {
+      FailingForm() {
+        OnCreate = [] { throw EOutOfResources(); };
+      }
+    };
+    FailingForm* failing = nullptr;
+    Application->CreateForm(failing);
+    QVERIFY(failing != nullptr);
+    QCOMPARE(errorBoxes, std::vector<std::string>{"Out of system resources."});
+  }
+
   void moveLimitFieldFiltersTypedCharacters() {
     TCSpinEdit* field = form->CSTahu;
     field->setFocus();
