@@ -1,0 +1,198 @@
+// The window's controls driven headlessly: the layout, the error box and the move-limit field.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "ErrorBox.h"
+#include "SpinEditRules.h"
+#include "WindowFixture.h"
+
+class ControlsTest : public QObject, WindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { SetUp(); }
+  void cleanup() { TearDown(); }
+
+  void layoutMatchesTheTable() {
+    QCOMPARE(form->windowTitle(), QString("Form1"));
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(223, 213));
+    QCOMPARE(form->frameGeometry().size(), QSize(991, 754));
+    struct Row {
+      QWidget* control;
+      QRect place;
+      QString text;
+    };
+    const Row rows[] = {
+        {form->Image1, {8, 8, 700, 700}, ""},
+        {form->Label1, {712, 32, 55, 13}, "Pocet tahu:"},
+        {form->Edit1, {712, 8, 225, 21}, "soubor.txt"},
+        {form->Button1, {944, 8, 33, 25}, "..."},
+        {form->Button2, {712, 64, 265, 33}, "Vykreslit"},
+        {form->CSTahu, {776, 32, 201, 22}, "1000000"},
+        {form->Button3, {712, 104, 265, 33}, "Ulozit vysledek"},
+        {form->Button4, {712, 144, 265, 33}, "Clear"},
+        {form->Memo1, {712, 192, 265, 521}, ""},
+    };
+    for (const auto& row : rows) {
+      if (row.control == form->Label1) {  // grows with its font, from its place
+        QCOMPARE(row.control->pos(), row.place.topLeft());
+        QVERIFY(row.control->width() >= 55 && row.control->height() >= 13);
+        QVERIFY(row.control->geometry().right() < form->CSTahu->x());
+      } else {
+        QCOMPARE(row.control->geometry(), row.place);
+      }
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(row.control)) text = label->text();
+      if (auto* edit = qobject_cast<QLineEdit*>(row.control)) text = edit->text();
+      if (auto* button = qobject_cast<QPushButton*>(row.control)) text = button->text();
+      QCOMPARE(text, row.text);
+    }
+    // Tab order, from the field with the focus and its text selected.
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QCOMPARE(form->Edit1->selectedText(), QString("soubor.txt"));
+    QWidget* expected[] = {form->Button1, form->Button2, form->CSTahu,
+                           form->Button3, form->Button4, form->Memo1};
+    QWidget* at = form->Edit1;
+    for (QWidget* next : expected) {
+      at = at->nextInFocusChain();
+      while (at->focusPolicy() == Qt::NoFocus || !at->isVisible()) at = at->nextInFocusChain();
+      QCOMPARE(at, next);
+    }
+    QCOMPARE(form->Memo1->Lines().Count(), std::size_t{0});
+    // Resizing the window moves and stretches nothing.
+    form->resize(1200, 900);
+    QCOMPARE(form->Memo1->geometry(), QRect(712, 192, 265, 521));
+    // The picture starts white.
+    QCOMPARE(Inked(), 0);
+  }
+
+  void errorBoxTextAndCaption() {
+    QCOMPARE(ErrorBoxText("Cannot open file x"), std::string("Cannot open file x."));
+    QCOMPARE(ErrorBoxText("Stream write error."), std::string("Stream write error."));
+    QCOMPARE(ErrorBoxText("Wow!"), std::string("Wow!"));
+    QCOMPARE(ErrorBoxText("(note)"), std::string("(note)"));
+    QCOMPARE(ErrorBoxText("trailing "), std::string("trailing "));
+    QCOMPARE(ErrorBoxText("7"), std::string("7."));
+    QCOMPARE(ErrorBoxText(""), std::string(""));
+    QCOMPARE(ApplicationTitle("/usr/bin/turtledraw"), std::string("turtledraw"));
+    QCOMPARE(ApplicationTitle("C:/x/PROJECT1.EXE"), std::string("Project1"));
+    QCOMPARE(ApplicationTitle("my.prog.bin"), std::string("my"));
+
+    Application->HandleEvent([] { throw EFOpenError("nothere.txt"); });
+    QCOMPARE(errorBoxes, std::vector<std::string>{"Cannot open file nothere.txt."});
+    QCOMPARE(captions.front(), Application->Title());
+  }
+
+  void errorInFormCreateIsShownAndStartUpGoesOn() {
+    struct FailingForm : TForm {
+      FailingForm() {
+        OnCreate = [] { throw EOutOfResources(); };
+      }
+    };
+    FailingForm* failing = nullptr;
+    Application->CreateForm(failing);
+    QVERIFY(failing != nullptr);
+    QCOMPARE(errorBoxes, std::vector<std::string>{"Out of system resources."});
+  }
+
+  void moveLimitFieldFiltersTypedCharacters() {
+    TCSpinEdit* field = form->CSTahu;
+    field->setFocus();
+    field->setText("");
+    QTest::keyClicks(field, "12a");
+    QCOMPARE(field->text(), QString("12"));
+    QCOMPARE(beeps, 1);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(beeps, 2);
+    QTest::keyClicks(field, " $%");
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Eacute, QStringLiteral("\u00e9"),
+                        Qt::NoModifier);
+    QCOMPARE(field->text(), QString("12 $%\u00e9"));
+    QCOMPARE(beeps, 2);
+    QTest::keyClicks(field, "[:@~");
+    QCOMPARE(beeps, 6);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString("12 $%"));
+  }
+
+  void moveLimitFieldCharacterRules() {
+    struct Rule {
+      char32_t character;
+      bool accepted;
+    };
+    const Rule rules[] = {
+        {U'0', true},  {U'9', true},   {U'+', true},  {U'-', true},  {U'.', true},  {U' ', true},
+        {U'$', true},  {U'/', true},   {U'\b', true}, {0x16, true},  {0x80, true},  {0xFF, true},
+        {0x159, true}, {U'\r', false}, {U'a', false}, {U'Z', false}, {U':', false}, {U'@', false},
+        {U'[', false}, {U'`', false},  {U'{', false}, {0x7F, false}, {U',', true},
+    };
+    for (const auto& rule : rules) {
+      QCOMPARE(IsAcceptedCharacter(rule.character, U'.'), rule.accepted);
+    }
+    // The locale's decimal separator is taken even where it would otherwise be refused.
+    QVERIFY(IsAcceptedCharacter(U':', U':'));
+  }
+
+  void moveLimitFieldRefusesPasteAndCut() {
+    TCSpinEdit* field = form->CSTahu;
+    field->setFocus();
+    field->setText("42");
+    field->selectAll();
+    QGuiApplication::clipboard()->setText("999");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::mouseClick(field, Qt::MiddleButton);
+    QCOMPARE(field->text(), QString("42"));
+    QCOMPARE(beeps, 0);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("42"));
+  }
+
+  void moveLimitFieldStepsAndReads() {
+    TCSpinEdit* field = form->CSTahu;
+    field->setFocus();
+    struct Step {
+      QString before;
+      Qt::Key key;
+      QString after;
+    };
+    for (const auto& step :
+         {Step{"+5", Qt::Key_Up, "6"}, Step{"0", Qt::Key_Down, "-1"}, Step{"", Qt::Key_Up, "1"},
+          Step{"2147483647", Qt::Key_Up, "2147483647"},
+          Step{"-2147483648", Qt::Key_Down, "-2147483648"}, Step{"$10", Qt::Key_Down, "15"}}) {
+      field->setText(step.before);
+      QTest::keyClick(field, step.key);
+      QCOMPARE(field->text(), step.after);
+    }
+    // An arrow button steps once on release and moves the focus into the field.
+    form->Edit1->setFocus();
+    field->setText("7");
+    QTest::mouseClick(field->UpButton(), Qt::LeftButton);
+    QCOMPARE(field->text(), QString("8"));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::mouseClick(field->DownButton(), Qt::LeftButton);
+    QCOMPARE(field->text(), QString("7"));
+
+    // Leaving the field reads it: a text that does not convert becomes "0", others stay.
+    for (const auto& [typed, left] : {std::pair<QString, QString>{"25 ", "0"},
+                                      {"+5", "+5"},
+                                      {"007", "007"},
+                                      {" 12", " 12"},
+                                      {"1.5", "0"}}) {
+      field->setFocus();
+      field->setText(typed);
+      form->Edit1->setFocus();
+      QCOMPARE(field->text(), left);
+    }
+  }
+};
+
+int RunControlsTests(int argc, char** argv) {
+  ControlsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ControlsTest.moc"
