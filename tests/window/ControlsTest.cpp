@@ -133,6 +133,13 @@ class ControlsTest : public QObject, WindowFixture {
     QVERIFY(IsAcceptedCharacter(U':', U':'));
   }
 
+  void enteringTheMoveLimitFieldByTabSelectsItsText() {
+    form->Button2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form->Button2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->CSTahu);
+    QCOMPARE(form->CSTahu->selectedText(), QString("1000000"));
+  }
+
   void moveLimitFieldRefusesPasteAndCut() {
     TCSpinEdit* field = form->CSTahu;
     field->setFocus();
