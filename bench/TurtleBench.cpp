@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -9,6 +10,7 @@
 #include "Canvas.h"
 #include "CommandInterpreter.h"
 #include "ProgramGenerator.h"
+#include "RendererHost.h"
 #include "SourceNormalizer.h"
 
 namespace {
@@ -30,15 +32,6 @@ void WriteFile(const std::string& path, const std::string& contents) {
   std::ofstream(path, std::ios::binary) << contents;
 }
 
-class BenchHost : public TurtleHost {
- public:
-  std::int32_t MoveLimit() override { return 2000000; }
-  TCanvas& Canvas() override { return canvas; }
-  void AfterForwardMove() override {}
-  TBitmap bitmap;
-  TCanvas canvas{bitmap};
-};
-
 void BM_Normalizer(benchmark::State& state) {
   BenchFolder folder;
   const std::string source = RandomWalkProgram(500000, 1);
@@ -54,13 +47,12 @@ void InterpretProgram(benchmark::State& state, const std::string& program) {
   BenchFolder folder;
   WriteFile(folder / "source.txt", program);
   const std::int32_t count = SourceNormalizer().Run(folder / "source.txt", folder / "data.txt");
-  std::int64_t moves = 0;
+  const auto movesPerRun = std::count(program.begin(), program.end(), 'f');
   for (auto _ : state) {
-    BenchHost host;
+    RendererHost host(2000000, nullptr);
     CommandInterpreter(host).Run(folder / "data.txt", count);
-    moves += std::count(program.begin(), program.end(), 'f');
   }
-  state.SetItemsProcessed(moves);
+  state.SetItemsProcessed(state.iterations() * movesPerRun);
 }
 
 void BM_InterpreterRandomWalk(benchmark::State& state) {

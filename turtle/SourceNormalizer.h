@@ -10,7 +10,8 @@
 
 class SourceNormalizer {
  public:
-  explicit SourceNormalizer(WriteFunction write = SystemWrite()) : write_(std::move(write)) {}
+  explicit SourceNormalizer(WriteFunction write = DefaultWriteFunction())
+      : write_(std::move(write)) {}
 
   // Throws EFOpenError when the source cannot be read (before the command file is touched),
   // EFCreateError when the command file cannot be created and EWriteError when writing it

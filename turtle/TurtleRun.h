@@ -11,7 +11,7 @@
 struct TurtleRunFiles {
   std::string Source;
   std::string CommandFile;
-  WriteFunction Write = SystemWrite();
+  WriteFunction Write = DefaultWriteFunction();
 };
 
 // The listing step is the caller's: it is handed the command file's name once the file is

@@ -32,8 +32,8 @@ TRect DrawThinLine(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64
 
   const std::int64_t majorFirst = walk.MajorStart + walk.MajorSign * steps->First;
   const std::int64_t majorLast = walk.MajorStart + walk.MajorSign * steps->Last;
-  const std::int64_t minorFirst =
-      walk.MinorStart + walk.MinorSign * MinorOffset(walk, steps->First);
+  const std::int64_t firstOffset = MinorOffset(walk, steps->First);
+  const std::int64_t minorFirst = walk.MinorStart + walk.MinorSign * firstOffset;
   const std::int64_t minorLast = walk.MinorStart + walk.MinorSign * MinorOffset(walk, steps->Last);
 
   if (walk.Minor == 0 && xMajor) {  // horizontal: one span of a row
@@ -48,9 +48,8 @@ TRect DrawThinLine(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64
   const std::int64_t twiceMinor = 2 * walk.Minor;
   // (2 * First * Minor + Major) - 2 * Major * m(First); multiplying in 128 bits is cheap.
   using Wide = __int128;
-  std::int64_t remainder =
-      static_cast<std::int64_t>(Wide{2} * steps->First * walk.Minor + walk.Major -
-                                Wide{2} * walk.Major * MinorOffset(walk, steps->First));
+  std::int64_t remainder = static_cast<std::int64_t>(
+      Wide{2} * steps->First * walk.Minor + walk.Major - Wide{2} * walk.Major * firstOffset);
   std::int64_t major = majorFirst;
   std::int64_t minor = minorFirst;
   for (std::int64_t step = steps->First; step <= steps->Last; ++step) {

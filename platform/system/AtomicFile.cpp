@@ -30,9 +30,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A replaced file keeps its permissions; a new one gets the usual ones under the umask.
-mode_t ModeFor(const std::string& target) {
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+mode_t ModeFor(const struct stat* existing) {
+  if (existing) return existing->st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -53,7 +52,8 @@ void SaveFileAtomically(const std::string& path, std::span<const unsigned char> 
                         const WriteFunction& write) {
   const std::string target = ResolveTarget(path);
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) {
     if (S_ISDIR(existing.st_mode)) throw EFCreateError(path);
     WriteInPlace(target, contents, write);
     return;
@@ -65,7 +65,7 @@ void SaveFileAtomically(const std::string& path, std::span<const unsigned char> 
   if (fd < 0) throw EFCreateError(path);
   const std::string temporary(name.data());
 
-  const bool written = ::fchmod(fd, ModeFor(target)) == 0 &&
+  const bool written = ::fchmod(fd, ModeFor(exists ? &existing : nullptr)) == 0 &&
                        WriteAll(write, fd, contents.data(), contents.size()) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {

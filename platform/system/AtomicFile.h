@@ -11,4 +11,4 @@
 
 // Throws EFCreateError (the file cannot be created or replaced) or EWriteError (writing failed).
 void SaveFileAtomically(const std::string& path, std::span<const unsigned char> contents,
-                        const WriteFunction& write = SystemWrite());
+                        const WriteFunction& write = DefaultWriteFunction());

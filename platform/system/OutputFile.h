@@ -9,7 +9,7 @@
 class TOutputFile {
  public:
   // Throws EFCreateError when the file cannot be created.
-  explicit TOutputFile(const std::string& path, WriteFunction write = SystemWrite());
+  explicit TOutputFile(const std::string& path, WriteFunction write = DefaultWriteFunction());
   ~TOutputFile();
   TOutputFile(const TOutputFile&) = delete;
   TOutputFile& operator=(const TOutputFile&) = delete;

@@ -12,9 +12,6 @@ using WriteFunction = std::function<ssize_t(int fd, const void* data, size_t siz
 
 // The writer used where none is given: the system's write unless a test has replaced it.
 WriteFunction& DefaultWriteFunction();
-inline WriteFunction SystemWrite() {
-  return DefaultWriteFunction();
-}
 
 // Writes all of data, retrying short writes and interrupted calls; false on any failure.
 bool WriteAll(const WriteFunction& write, int fd, const void* data, size_t size);

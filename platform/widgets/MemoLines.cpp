@@ -76,12 +76,11 @@ void TMemoLines::LoadFromFile(const std::string& fileName) {
 
   // One byte more than expected shows whether the file has grown since.
   const std::size_t wanted = expected + 1;
+  Clear();
   if (wanted > buffer_.Size() || wanted < buffer_.Size() / 4) {
-    Clear();
-    buffer_ = Buffer();
+    buffer_ = Buffer();  // the old memory goes before the new is taken
     buffer_ = Buffer(wanted);
   }
-  Clear();
   size_ = ReadUpTo(file.Get(), buffer_.Data(), wanted);
   if (size_ > expected) {
     size_ = 0;

@@ -6,18 +6,10 @@
 #include <string>
 
 #include "Exception.h"
+#include "RendererHost.h"
 #include "TurtleRun.h"
 
 namespace {
-
-class FuzzHost : public TurtleHost {
- public:
-  std::int32_t MoveLimit() override { return 300; }
-  TCanvas& Canvas() override { return canvas; }
-  void AfterForwardMove() override {}
-  TBitmap bitmap;
-  TCanvas canvas{bitmap};
-};
 
 // A file in memory, reachable by a path.
 struct MemoryFile {
@@ -30,14 +22,15 @@ struct MemoryFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static MemoryFile source("source"), commands("data.txt");
-  static FuzzHost host;
+  static RendererHost host(300, nullptr);
   if (::ftruncate(source.fd, 0) != 0 || ::pwrite(source.fd, data, size, 0) != ssize_t(size)) {
     return 0;
   }
   // Each input starts from the pen a fresh window has; what earlier inputs drew stays.
-  host.canvas.Pen.Style = psSolid;
-  host.canvas.Pen.SetWidth(0);
-  host.canvas.Pen.Color = clBlack;
+  TPen& pen = host.Canvas().Pen;
+  pen.Style = psSolid;
+  pen.SetWidth(0);
+  pen.Color = clBlack;
   try {
     RunTurtleProgram({source.Path(), commands.Path()}, host, nullptr);
   } catch (const Exception&) {
