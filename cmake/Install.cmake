@@ -12,6 +12,7 @@ install(FILES data/${TURTLEDRAW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATA
 install(FILES data/${TURTLEDRAW_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/${TURTLEDRAW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/turtledraw/examples
         FILES_MATCHING PATTERN "*.txt" PATTERN "data.txt" EXCLUDE)
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <new>
 
-#include "AtomicFile.h"
 #include "Exception.h"
+#include "SaveFile.h"
 
 namespace {
 
@@ -77,5 +77,5 @@ void SaveBitmapToFile(const TBitmap& bitmap, const std::string& path, const Writ
   } catch (const std::bad_alloc&) {
     throw EOutOfResources();
   }
-  SaveFileAtomically(path, file, write);
+  SaveFile(path, file, write);
 }

@@ -9,7 +9,7 @@
 
 std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap);
 
-// Writes the picture under exactly the given name, replacing an existing file only once the
-// new one is complete. Throws EFCreateError or EWriteError with the save's wording.
+// Writes the picture under exactly the given name by the rules of SaveFile. Throws
+// EFCreateError or EWriteError with the save's wording.
 void SaveBitmapToFile(const TBitmap& bitmap, const std::string& path,
                       const WriteFunction& write = DefaultWriteFunction());
