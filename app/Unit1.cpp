@@ -77,7 +77,13 @@ void TForm1::Button2Click(TObject*) {
   } runEnd{runInProgress_};
 
   WindowHost host(*this);
-  RunTurtleProgram({Edit1->Text(), kCommandFileName}, host, [this](const std::string& commandFile) {
+  // A command file the listing cannot hold is not written past that point: an endless source
+  // then ends the run instead of filling the disk.
+  const TurtleRunFiles files{Edit1->Text(),
+                             kCommandFileName,
+                             DefaultWriteFunction(),
+                             {Memo1->Lines().Capacity, TMemoLines::kTooLargeMessage}};
+  RunTurtleProgram(files, host, [this](const std::string& commandFile) {
     Memo1->LoadLinesFromFile(commandFile);
   });
 }

@@ -17,8 +17,14 @@ const char* const kRenderUsage =
     "                              (default: a private temporary file, removed afterwards)\n"
     "  -h, --help                  show this help\n"
     "\n"
+    "A program whose command file would pass 1 GiB is refused.\n"
+    "\n"
     "Exit status: 0 on success, 1 when a program or the picture cannot be read or written,\n"
     "2 on a usage error.\n";
+
+TSizeLimit CommandFileLimitFor(const std::string& source) {
+  return {kCommandFileCap, source + ": the program is too long (its command file passes 1 GiB)"};
+}
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   RenderOptions options;

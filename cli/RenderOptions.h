@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "OutputFile.h"
 
 struct RenderOptions {
   std::int32_t MoveLimit = 1000000;
@@ -20,6 +21,11 @@ class EUsageError : public Exception {
  public:
   using Exception::Exception;
 };
+
+// The renderer keeps no listing, so its own cap on a program's command file is far beyond
+// anything a person writes; it stops an endless source (a device, a pipe) from filling the disk.
+inline constexpr std::uint64_t kCommandFileCap = std::uint64_t{1} << 30;
+TSizeLimit CommandFileLimitFor(const std::string& source);
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments);
 

@@ -43,7 +43,8 @@ int Render(const RenderOptions& options) {
   std::string commandFile = options.KeepCommandFile;
   if (commandFile.empty()) commandFile = folder.emplace().CommandFile();
   for (const std::string& source : options.Sources) {
-    RunTurtleProgram({source, commandFile}, host, nullptr);
+    RunTurtleProgram({source, commandFile, DefaultWriteFunction(), CommandFileLimitFor(source)},
+                     host, nullptr);
   }
   SaveBitmapToFile(host.Bitmap(), options.Output);
   return 0;

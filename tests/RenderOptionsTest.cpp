@@ -28,4 +28,10 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
   for (const auto& arguments : bad) EXPECT_THROW(ParseRenderOptions(arguments), EUsageError);
 }
 
+TEST(RenderOptions, CommandFileCapIsOneGibibyteAndNamesTheSource) {
+  const TSizeLimit limit = CommandFileLimitFor("/dev/zero");
+  EXPECT_EQ(limit.Bytes, 1073741824u);
+  EXPECT_EQ(limit.Message, "/dev/zero: the program is too long (its command file passes 1 GiB)");
+}
+
 }  // namespace

@@ -110,4 +110,46 @@ TEST(SourceNormalizer, DiskFullWhileWritingIsAWriteError) {
                EWriteError);
 }
 
+// A command file may reach the limit but not pass it; passing it cuts the file there and ends
+// the normalizer, also for a source that never ends.
+TEST(SourceNormalizer, CommandFileLimit) {
+  TempFolder folder;
+  WriteBytes(folder / "soubor.txt", "f(1)f(2)");  // "f 1\r\nf 2\r\n": 10 bytes
+  struct Case {
+    std::string source;
+    std::uint64_t limit;
+    bool passes;
+    std::string commandFile;
+  };
+  const Case cases[] = {
+      {folder / "soubor.txt", 10, false, "f 1\r\nf 2\r\n"},
+      {folder / "soubor.txt", 9, true, "f 1\r\nf 2\r"},
+      {folder / "soubor.txt", 0, true, ""},
+      {"/dev/zero", 1 << 20, true, std::string(1 << 20, '\0')},
+  };
+  for (const auto& c : cases) {
+    SourceNormalizer normalizer(DefaultWriteFunction(), {c.limit, "too long"});
+    try {
+      normalizer.Run(c.source, folder / "data.txt");
+      EXPECT_FALSE(c.passes) << c.source << " " << c.limit;
+    } catch (const ESizeLimitPassed& error) {
+      EXPECT_TRUE(c.passes) << c.source << " " << c.limit;
+      EXPECT_EQ(error.Message(), "too long");
+    }
+    EXPECT_EQ(ReadBytes(folder / "data.txt"), c.commandFile) << c.source << " " << c.limit;
+  }
+}
+
+TEST(SourceNormalizer, SourceThatIsTheCommandFileStopsAtTheLimitUnchanged) {
+  TempFolder folder;
+  WriteBytes(folder / "data.txt", "f(1)f(2)");
+  EXPECT_THROW(SourceNormalizer(DefaultWriteFunction(), {7, "too long"})
+                   .Run(folder / "data.txt", folder / "data.txt"),
+               ESizeLimitPassed);
+  EXPECT_EQ(ReadBytes(folder / "data.txt"), "f(1)f(2)");
+  EXPECT_EQ(SourceNormalizer(DefaultWriteFunction(), {10, "too long"})
+                .Run(folder / "data.txt", folder / "data.txt"),
+            2);
+}
+
 }  // namespace

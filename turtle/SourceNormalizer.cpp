@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "OutputFile.h"
+#include "Exception.h"
 #include "TextReader.h"
 #include "Wrap.h"
 
@@ -71,10 +71,11 @@ std::int32_t SourceNormalizer::Run(const std::string& sourceName,
     // Creating the command file would empty the source: take it into memory first.
     std::vector<unsigned char> program;
     for (int c = source->Get(); c != TTextReader::kEnd; c = source->Get()) {
+      if (program.size() == limit_.Bytes) throw ESizeLimitPassed(limit_.Message);
       program.push_back(static_cast<unsigned char>(c));
     }
     source.reset();
-    TOutputFile out(commandFileName, write_);
+    TOutputFile out(commandFileName, write_, limit_);
     std::size_t at = 0;
     const auto count = Normalize(
         [&] { return at < program.size() ? int{program[at++]} : TTextReader::kEnd; }, out);
@@ -82,7 +83,7 @@ std::int32_t SourceNormalizer::Run(const std::string& sourceName,
     return count;
   }
 
-  TOutputFile out(commandFileName, write_);
+  TOutputFile out(commandFileName, write_, limit_);
   const auto count = Normalize([&] { return source->Get(); }, out);
   source.reset();
   out.Close();

@@ -6,18 +6,22 @@
 #include <cstdint>
 #include <string>
 
+#include "OutputFile.h"
 #include "WriteFunction.h"
 
 class SourceNormalizer {
  public:
-  explicit SourceNormalizer(WriteFunction write = DefaultWriteFunction())
-      : write_(std::move(write)) {}
+  explicit SourceNormalizer(WriteFunction write = DefaultWriteFunction(), TSizeLimit limit = {})
+      : write_(std::move(write)), limit_(std::move(limit)) {}
 
   // Throws EFOpenError when the source cannot be read (before the command file is touched),
   // EFCreateError when the command file cannot be created and EWriteError when writing it
-  // fails. A source that is the command file itself is read whole before it is rewritten.
+  // fails. A command file that would pass the limit is cut there and ESizeLimitPassed thrown,
+  // so an endless source ends the run instead of filling the disk. A source that is the
+  // command file itself is read whole before it is rewritten, up to the same limit.
   std::int32_t Run(const std::string& sourceName, const std::string& commandFileName);
 
  private:
   WriteFunction write_;
+  TSizeLimit limit_;
 };

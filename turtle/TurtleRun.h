@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "OutputFile.h"
 #include "TurtleHost.h"
 #include "WriteFunction.h"
 
@@ -12,6 +13,7 @@ struct TurtleRunFiles {
   std::string Source;
   std::string CommandFile;
   WriteFunction Write = DefaultWriteFunction();
+  TSizeLimit CommandFileLimit{};  // what the caller can take of the command file
 };
 
 // The listing step is the caller's: it is handed the command file's name once the file is

@@ -45,6 +45,12 @@ class EOutOfResources : public Exception {
   EOutOfResources() : Exception("Out of system resources") {}
 };
 
+// A file grew past the size its writer allows; the message says what that means to the user.
+class ESizeLimitPassed : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A control refused an operation, such as a listing asked to hold more than it can.
 class EInvalidOperation : public Exception {
  public:

@@ -7,7 +7,8 @@
 
 #include "Exception.h"
 
-TOutputFile::TOutputFile(const std::string& path, WriteFunction write) : write_(std::move(write)) {
+TOutputFile::TOutputFile(const std::string& path, WriteFunction write, TSizeLimit limit)
+    : write_(std::move(write)), limit_(std::move(limit)) {
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) throw EFCreateError(path);
 }
@@ -28,10 +29,15 @@ void TOutputFile::Write(const void* data, size_t size) {
   }
 }
 
+// The limit is checked a buffer at a time, so the bytes written one by one cost nothing more.
 void TOutputFile::Flush() {
   const size_t pending = used_;
   used_ = 0;
-  if (!WriteAll(write_, fd_, buffer_.data(), pending)) throw EWriteError();
+  const std::uint64_t room = limit_.Bytes - written_;
+  const size_t allowed = pending > room ? static_cast<size_t>(room) : pending;
+  if (!WriteAll(write_, fd_, buffer_.data(), allowed)) throw EWriteError();
+  written_ += allowed;
+  if (allowed < pending) throw ESizeLimitPassed(limit_.Message);
 }
 
 void TOutputFile::Close() {

@@ -2,14 +2,24 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "WriteFunction.h"
 
+// How far a file may grow, and what passing that limit means to the user.
+struct TSizeLimit {
+  std::uint64_t Bytes = std::numeric_limits<std::uint64_t>::max();
+  std::string Message;
+};
+
 class TOutputFile {
  public:
-  // Throws EFCreateError when the file cannot be created.
-  explicit TOutputFile(const std::string& path, WriteFunction write = DefaultWriteFunction());
+  // Throws EFCreateError when the file cannot be created. A write that would take the file
+  // past the limit writes up to it and throws ESizeLimitPassed with the limit's message.
+  explicit TOutputFile(const std::string& path, WriteFunction write = DefaultWriteFunction(),
+                       TSizeLimit limit = {});
   ~TOutputFile();
   TOutputFile(const TOutputFile&) = delete;
   TOutputFile& operator=(const TOutputFile&) = delete;
@@ -26,6 +36,8 @@ class TOutputFile {
   void Flush();
 
   WriteFunction write_;
+  TSizeLimit limit_;
+  std::uint64_t written_ = 0;
   int fd_ = -1;
   size_t used_ = 0;
   std::array<unsigned char, 1 << 16> buffer_;

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kTooLarge = "Text exceeds memo capacity";
-
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -72,7 +70,7 @@ void TMemoLines::LoadFromFile(const std::string& fileName) {
     throw EFOpenError(fileName);
   }
   const auto expected = static_cast<std::size_t>(info.st_size);
-  if (expected > Capacity) throw EInvalidOperation(kTooLarge);
+  if (expected > Capacity) throw EInvalidOperation(kTooLargeMessage);
 
   // One byte more than expected shows whether the file has grown since.
   const std::size_t wanted = expected + 1;
@@ -84,7 +82,7 @@ void TMemoLines::LoadFromFile(const std::string& fileName) {
   size_ = ReadUpTo(file.Get(), buffer_.Data(), wanted);
   if (size_ > expected) {
     size_ = 0;
-    throw EInvalidOperation(kTooLarge);
+    throw EInvalidOperation(kTooLargeMessage);
   }
   Index();
 }

@@ -12,6 +12,7 @@ class TMemoLines {
   // The most text a listing takes: the command file of a 100 MB program with room to spare,
   // while what it holds stays within a few hundred MB.
   static constexpr std::size_t kDefaultCapacity = std::size_t{256} << 20;
+  static constexpr const char* kTooLargeMessage = "Text exceeds memo capacity";
 
   // Replaces all lines with those of the file. Throws EFOpenError ("Cannot open file %s") or
   // EInvalidOperation ("Text exceeds memo capacity") before anything is read, and the lines

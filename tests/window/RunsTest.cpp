@@ -45,6 +45,19 @@ class RunsTest : public QObject, WindowFixture {
     QCOMPARE(Inked(), 0);
   }
 
+  // An endless source stops once the command file passes what the listing holds; the full
+  // disk behind it only keeps a broken build from filling the real one.
+  void endlessSourceEndsAtTheListingsCapacity() {
+    FullDiskScope disk(8 << 20);
+    form->Edit1->SetText("/dev/zero");
+    form->Memo1->Lines().Capacity = 1 << 20;
+    form->Button2->click();
+    QCOMPARE(errorBoxes, std::vector<std::string>{"Text exceeds memo capacity."});
+    QCOMPARE(std::filesystem::file_size(*folder / "data.txt"), std::uintmax_t{1} << 20);
+    QCOMPARE(form->Memo1->Lines().Count(), std::size_t{0});
+    QCOMPARE(Inked(), 0);
+  }
+
   void clearWipesAndResetsThePen() {
     Source("p(5)c(255,0,0)f(100)");
     form->Button2->click();
