@@ -1,6 +1,9 @@
 #include "Application.h"
 
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "ErrorBox.h"
 #include "Form.h"
@@ -8,6 +11,23 @@
 TApplication* Application = nullptr;
 
 namespace {
+
+const char* startingProgram = "";
+
+// Qt's only fatal error while it starts is a platform it cannot open: on a desktop, the
+// display. Its warnings on the way there are its own business and are left out.
+void WhileStarting(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  const char* name = std::strrchr(startingProgram, '/');
+  name = name ? name + 1 : startingProgram;
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) {
+    std::fprintf(stderr, "%s: no display could be opened at DISPLAY=%s\n", name, display);
+  } else {
+    std::fprintf(stderr, "%s: no display could be opened: DISPLAY is not set\n", name);
+  }
+  std::_Exit(1);
+}
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(caption),
@@ -17,8 +37,20 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
 
 }  // namespace
 
+TApplication::StartUpMessages::StartUpMessages(const char* programName) {
+  startingProgram = programName;
+  qInstallMessageHandler(WhileStarting);
+}
+
+TApplication::StartUpMessages::~StartUpMessages() {
+  qInstallMessageHandler(nullptr);
+}
+
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv), title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
+    : startUpMessages_(argc > 0 ? argv[0] : ""),
+      qt_(argc, argv),
+      title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
+  qInstallMessageHandler(nullptr);
   MessageBox = ShowErrorBox;
   BeepSound = QApplication::beep;
   Application = this;

@@ -46,8 +46,17 @@ class TApplication {
   std::function<void()> BeepSound;
 
  private:
+  // While Qt starts, its messages go to a handler of ours: a display that cannot be opened is
+  // then reported in one line of our own and the program ends with status 1, where Qt would
+  // abort with a core dump.
+  struct StartUpMessages {
+    explicit StartUpMessages(const char* programName);
+    ~StartUpMessages();
+  };
+
   void AdoptForm(std::unique_ptr<TForm> form);
 
+  StartUpMessages startUpMessages_;
   QApplication qt_;
   std::string title_;
   bool terminated_ = false;
