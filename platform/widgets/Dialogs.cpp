@@ -17,8 +17,9 @@ QString QtFilter(const TFileFilter& filter) {
   return QString::fromLocal8Bit(filter.Text) + " (" + patterns + ")";
 }
 
-std::optional<TFileDialogAnswer> RunSystemDialog(const TFileDialogRequest& request) {
-  QFileDialog dialog(QApplication::activeWindow());
+}  // namespace
+
+void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogRequest& request) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -37,12 +38,30 @@ std::optional<TFileDialogAnswer> RunSystemDialog(const TFileDialogRequest& reque
     dialog.selectNameFilter(filters.value(request.FilterIndex - 1, filters.front()));
   }
   if (!request.FileName.empty()) dialog.selectFile(QFile::decodeName(request.FileName.c_str()));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+}
+
+TFileDialogAnswer FileDialogAnswer(const QFileDialog& dialog, const TFileDialogRequest& request) {
   TFileDialogAnswer answer;
-  answer.FileName = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
-  answer.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-  if (answer.FilterIndex < 1) answer.FilterIndex = request.FilterIndex;
+  answer.FileName = QFile::encodeName(dialog.selectedFiles().value(0)).toStdString();
+  answer.FilterIndex = request.FilterIndex;
+  // With the details hidden, Qt names the chosen entry by its shown text alone.
+  const QString chosen = dialog.selectedNameFilter();
+  for (std::size_t i = 0; i < request.Filters.size(); ++i) {
+    const TFileFilter& filter = request.Filters[i];
+    if (chosen == QtFilter(filter) || chosen == QString::fromLocal8Bit(filter.Text)) {
+      answer.FilterIndex = static_cast<int>(i) + 1;
+    }
+  }
   return answer;
+}
+
+namespace {
+
+std::optional<TFileDialogAnswer> RunSystemDialog(const TFileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow());
+  ConfigureFileDialog(dialog, request);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FileDialogAnswer(dialog, request);
 }
 
 // The chosen file's folder becomes the current directory.

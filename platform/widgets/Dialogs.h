@@ -31,6 +31,12 @@ using TFileDialogRunner =
 // The runner every dialog uses; by default the system's file dialog, modal.
 TFileDialogRunner& FileDialogRunner();
 
+// The system dialog's side of a request, apart from showing it: set up for the request, and
+// what the user chose in it.
+class QFileDialog;
+void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogRequest& request);
+TFileDialogAnswer FileDialogAnswer(const QFileDialog& dialog, const TFileDialogRequest& request);
+
 // Open: accepts only an existing file in an existing folder; no filter, no default extension.
 class TOpenDialog {
  public:

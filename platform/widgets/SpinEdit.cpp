@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <memory>
 
 #include "Application.h"
 #include "IntegerText.h"
@@ -39,13 +40,17 @@ QToolButton* TCSpinEdit::MakeArrowButton(Qt::ArrowType arrow, int step) {
   button->setAutoRepeat(true);
   button->setAutoRepeatDelay(kRepeatDelayMs);
   button->setAutoRepeatInterval(kRepeatIntervalMs);
+  // Pressing an arrow enters the field with its whole text selected. Qt may already have given
+  // the field the focus for the click on its child button, so the text is selected either way.
   connect(button, &QToolButton::pressed, this, [this] {
-    if (!hasFocus()) {
-      setFocus(Qt::OtherFocusReason);
-      selectAll();
-    }
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    selectAll();
   });
-  connect(button, &QToolButton::clicked, this, [this, step] { Step(step); });
+  // The stepped value stays selected, so that typing replaces it, as after entering the field.
+  connect(button, &QToolButton::clicked, this, [this, step] {
+    Step(step);
+    selectAll();
+  });
   return button;
 }
 
@@ -118,19 +123,39 @@ void TCSpinEdit::InsertFiltered(const QString& text) {
   }
 }
 
+// Leaving the field for another control reads it, so a text that does not convert becomes
+// "0". A popup (the field's own menu) or another window taking the focus for a while is not
+// leaving: the focus comes back to the field with its text as it was.
 void TCSpinEdit::focusOutEvent(QFocusEvent* event) {
-  Value();  // a text that does not convert becomes "0" on leaving
+  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    Value();
+  }
   QLineEdit::focusOutEvent(event);
 }
 
+std::unique_ptr<QMenu> TCSpinEdit::CreateContextMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto action) {
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    QAction* item = menu->addAction(QString(text) + (shortcut.isEmpty() ? "" : "\t" + shortcut));
+    item->setEnabled(enabled);
+    connect(item, &QAction::triggered, this, action);
+  };
+  const bool selected = hasSelectedText();
+  add("&Undo", QKeySequence::Undo, isUndoAvailable(), [this] { undo(); });
+  add("&Redo", QKeySequence::Redo, isRedoAvailable(), [this] { redo(); });
+  menu->addSeparator();
+  add("Cu&t", QKeySequence::Cut, false, [] {});
+  add("&Copy", QKeySequence::Copy, selected, [this] { copy(); });
+  add("&Paste", QKeySequence::Paste, false, [] {});
+  add("Delete", QKeySequence::UnknownKey, selected, [this] { del(); });
+  menu->addSeparator();
+  add("Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
+  return menu;
+}
+
 void TCSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
-  std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() == "edit-paste" || action->objectName() == "edit-cut") {
-      action->setEnabled(false);
-    }
-  }
-  menu->exec(event->globalPos());
+  CreateContextMenu()->exec(event->globalPos());
 }
 
 // The middle button pastes the primary selection on X11: refused, like every other paste.

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <cstdint>
+#include <memory>
 
 #include "Object.h"
 
@@ -17,6 +19,9 @@ class TCSpinEdit : public QLineEdit, public TObject {
   std::int32_t Value();
   void SetValue(std::int32_t value);
   void Step(int step);
+
+  // The context menu as the field shows it: the usual entries, with cut and paste disabled.
+  std::unique_ptr<QMenu> CreateContextMenu();
 
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }

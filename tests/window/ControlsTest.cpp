@@ -1,5 +1,6 @@
 // The window's controls driven headlessly: the layout, the error box and the move-limit field.
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 
 #include "ErrorBox.h"
@@ -156,6 +157,90 @@ class ControlsTest : public QObject, WindowFixture {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("42"));
+
+    // The context menu: cut and paste are there but disabled, and do nothing; copy works.
+    QGuiApplication::clipboard()->setText("555");
+    field->selectAll();
+    const auto menu = field->CreateContextMenu();
+    int refused = 0;
+    for (QAction* action : menu->actions()) {
+      const QString name = action->text().remove('&');
+      if (name.startsWith("Paste") || name.startsWith("Cut")) {
+        QVERIFY(!action->isEnabled());
+        action->trigger();
+        ++refused;
+      }
+      if (name.startsWith("Copy")) QVERIFY(action->isEnabled());
+    }
+    QCOMPARE(refused, 2);
+    QCOMPARE(field->text(), QString("42"));
+    for (QAction* action : menu->actions()) {
+      if (action->text().remove('&').startsWith("Copy")) action->trigger();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("42"));
+  }
+
+  // Pressing an arrow button from another control enters the field with its text selected; the
+  // step on release keeps the whole (stepped) text selected, so typing replaces it.
+  void arrowButtonStepLeavesTheTextSelected() {
+    TCSpinEdit* field = form->CSTahu;
+    field->setText("7");
+    form->Edit1->setFocus();
+    QTest::mousePress(field->UpButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), QString("7"));
+    QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
+    QCOMPARE(field->text(), QString("8"));
+    QCOMPARE(field->selectedText(), QString("8"));
+    QTest::mouseClick(field->DownButton(), Qt::LeftButton);
+    QCOMPARE(field->selectedText(), QString("7"));
+    QTest::keyClicks(field, "5");
+    QCOMPARE(field->text(), QString("5"));
+  }
+
+  // Only leaving the field for another control converts its text; its own menu or another
+  // window taking the focus for a while does not.
+  void fieldIsNotConvertedWhenAPopupOrAnotherWindowTakesTheFocus() {
+    TCSpinEdit* field = form->CSTahu;
+    field->setFocus();
+    field->setText("1.5");
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+      QFocusEvent out(QEvent::FocusOut, reason);
+      QApplication::sendEvent(field, &out);
+      QCOMPARE(field->text(), QString("1.5"));
+    }
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(field->text(), QString("1.5"));
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Edit1->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field->text(), QString("0"));
+  }
+
+  // The real dialog: it opens with the entry chosen last, and the entry the user picks there
+  // comes back as FilterIndex (Qt names it by its shown text when details are hidden).
+  void saveDialogRemembersTheChosenFileType() {
+    TSavePictureDialog* dialog = form->SavePictureDialog1;
+    int shownAtOpen = 0;
+    FileDialogRunner() = [&](const TFileDialogRequest& request) {
+      QFileDialog system;
+      ConfigureFileDialog(system, request);
+      shownAtOpen = FileDialogAnswer(system, request).FilterIndex;
+      system.selectNameFilter(system.nameFilters().value(2));  // "Icons (*.ico)"
+      system.selectFile(QString::fromStdString(*folder / "picture.ico"));
+      return std::optional(FileDialogAnswer(system, request));
+    };
+    QVERIFY(dialog->Execute());
+    QCOMPARE(shownAtOpen, 1);
+    QCOMPARE(dialog->FilterIndex, 3);
+    QVERIFY(dialog->Execute());
+    QCOMPARE(shownAtOpen, 3);
+    QFileDialog system;
+    ConfigureFileDialog(system, {TFileDialogRequest::Save, "", dialog->Filter, 3});
+    QCOMPARE(system.selectedNameFilter(), QString("Icons (*.ico)"));
   }
 
   void moveLimitFieldStepsAndReads() {
