@@ -1,6 +1,6 @@
 // Times the same program run headless (as the renderer runs it, without saving) and through the
 // window, as presses of "Vykreslit" make it (listing included), counting how often the picture
-// was repainted meanwhile; also times loading a big listing on its own.
+// was repainted meanwhile; also times loading a big listing on its own, and copying all of it.
 // Usage: window_bench PROGRAM   (run with QT_QPA_PLATFORM=offscreen or under Xvfb)
 #include <QElapsedTimer>
 #include <QTest>
@@ -81,5 +81,9 @@ int main(int argc, char** argv) {
   form.Memo1->LoadLinesFromFile(kCommandFileName);
   std::printf("listing of %zu lines loaded again in %.3f s\n", form.Memo1->Lines().Count(),
               clock.nsecsElapsed() / 1e9);
+  clock.restart();
+  form.Memo1->SelectAll();
+  form.Memo1->CopyToClipboard();
+  std::printf("all of it selected and copied in %.3f s\n", clock.nsecsElapsed() / 1e9);
   return 0;
 }

@@ -123,9 +123,20 @@ void TMemoLines::Clear() {
   longestLine_ = 0;
 }
 
-std::string_view TMemoLines::operator[](std::size_t i) const {
+std::size_t TMemoLines::LineStart(std::size_t i) const {
+  if (i >= count_) return size_;
   std::size_t start = index_[i / kLinesPerIndexEntry];
   for (std::size_t skip = i % kLinesPerIndexEntry; skip > 0; --skip) start = NextLineStart(start);
+  return start;
+}
+
+std::string_view TMemoLines::LinesText(std::size_t first, std::size_t end) const {
+  const std::size_t from = LineStart(first);
+  return {buffer_.Data() + from, LineStart(end) - from};
+}
+
+std::string_view TMemoLines::operator[](std::size_t i) const {
+  const std::size_t start = LineStart(i);
   std::size_t end = NextLineStart(start);
   if (end > start && buffer_.Data()[end - 1] == '\n') --end;
   if (end > start && buffer_.Data()[end - 1] == '\r') --end;

@@ -24,6 +24,8 @@ class TMemoLines {
   std::size_t Count() const { return count_; }
   // Line i without its line break (CR LF or LF).
   std::string_view operator[](std::size_t i) const;
+  // Lines first to end - 1 as the file holds them, line breaks included: one piece of memory.
+  std::string_view LinesText(std::size_t first, std::size_t end) const;
   // The line with the most bytes.
   std::size_t LongestLine() const { return longestLine_; }
 
@@ -32,6 +34,7 @@ class TMemoLines {
  private:
   static constexpr std::size_t kLinesPerIndexEntry = 256;
 
+  std::size_t LineStart(std::size_t i) const;  // the text's size for i == Count()
   std::size_t NextLineStart(std::size_t start) const;
   void Index();
   void AddLine(std::size_t start, std::size_t next);
