@@ -44,6 +44,11 @@ TForm1::TForm1() : OpenDialog1(&openDialog_), SavePictureDialog1(&savePictureDia
     setTabOrder(tabOrder[i], tabOrder[i + 1]);
   }
   SetActiveControl(Edit1);
+  // The file dialogs open over the picture, clear of the listing: the program stays readable
+  // while a file is chosen, and on X servers a dialog covering part of the listing left the
+  // rest of those rows blank until it closed.
+  OpenDialog1->Over = Image1;
+  SavePictureDialog1->Over = Image1;
 
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };

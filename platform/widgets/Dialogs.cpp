@@ -38,6 +38,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const TFileDialogRequest& request)
     dialog.selectNameFilter(filters.value(request.FilterIndex - 1, filters.front()));
   }
   if (!request.FileName.empty()) dialog.selectFile(QFile::decodeName(request.FileName.c_str()));
+  if (request.Over) dialog.move(request.Over->mapToGlobal(QPoint(0, 0)));
 }
 
 TFileDialogAnswer FileDialogAnswer(const QFileDialog& dialog, const TFileDialogRequest& request) {
@@ -87,7 +88,7 @@ TFileDialogRunner& FileDialogRunner() {
 }
 
 bool TOpenDialog::Execute() {
-  const auto answer = Ask({TFileDialogRequest::Open, FileName, {}, 1});
+  const auto answer = Ask({TFileDialogRequest::Open, FileName, {}, 1, Over});
   if (!answer) return false;
   FileName = answer->FileName;
   return true;
@@ -101,7 +102,7 @@ TSavePictureDialog::TSavePictureDialog()
              {"Metafiles (*.wmf)", "*.wmf"}} {}
 
 bool TSavePictureDialog::Execute() {
-  const auto answer = Ask({TFileDialogRequest::Save, FileName, Filter, FilterIndex});
+  const auto answer = Ask({TFileDialogRequest::Save, FileName, Filter, FilterIndex, Over});
   if (!answer) return false;
   FileName = answer->FileName;
   FilterIndex = answer->FilterIndex;

@@ -13,11 +13,14 @@ struct TFileFilter {
   std::string Pattern;  // "*.bmp;*.ico"
 };
 
+class QWidget;
+
 struct TFileDialogRequest {
   enum Kind { Open, Save } Mode;
   std::string FileName;  // the file to start with; empty for none
   std::vector<TFileFilter> Filters;
-  int FilterIndex = 1;  // counted from 1
+  int FilterIndex = 1;      // counted from 1
+  QWidget* Over = nullptr;  // the control whose top-left corner the dialog opens at
 };
 
 struct TFileDialogAnswer {
@@ -42,6 +45,7 @@ class TOpenDialog {
  public:
   bool Execute();
   std::string FileName;
+  QWidget* Over = nullptr;  // where it opens; nullptr: where the system places it
 };
 
 // Save: the picture filters, no default extension, and no question before replacing a file.
@@ -52,4 +56,5 @@ class TSavePictureDialog {
   std::string FileName;
   std::vector<TFileFilter> Filter;
   int FilterIndex = 1;
+  QWidget* Over = nullptr;  // where it opens; nullptr: where the system places it
 };

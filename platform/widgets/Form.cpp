@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "Application.h"
 
@@ -24,9 +23,26 @@ void TForm::SetOuterBounds(int left, int top, int width, int height) {
   resize(width, height);
 }
 
+// The window manager reports its frame some time after the window is shown (on X11 with
+// _NET_FRAME_EXTENTS and the reparenting that moves the window): fit whenever the frame seen
+// differs from the one fitted to, so a frame that arrives late, or without side borders, still
+// gives the outer size. The user's own resizing leaves the frame as it was and is not undone.
 void TForm::FitOuterSize() {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (!frame.isEmpty()) resize(outerWidth_ - frame.width(), outerHeight_ - frame.height());
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frame == fittedFrame_) return;
+  fittedFrame_ = frame;
+  resize(outerWidth_ - frame.left() - frame.right(), outerHeight_ - frame.top() - frame.bottom());
+}
+
+bool TForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    FitOuterSize();
+  }
+  return handled;
 }
 
 void TForm::DoCreate() {
@@ -38,8 +54,7 @@ void TForm::ShowAtStart() {
   activateWindow();
   if (activeControl_) activeControl_->setFocus(Qt::TabFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(activeControl_)) edit->selectAll();
-  // The frame is known only once the window manager has decorated the window.
-  QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+  FitOuterSize();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // A top-level window whose controls keep fixed places relative to its client area.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@ class TForm : public QWidget, public TObject {
   void ShowAtStart();
 
  protected:
+  bool event(QEvent* event) override;
   // Closing asks nothing: it tells the application to end. A run in progress finishes first,
   // so the window stays until control is back in the event loop.
   void closeEvent(QCloseEvent* event) override;
@@ -32,6 +34,7 @@ class TForm : public QWidget, public TObject {
  private:
   void FitOuterSize();
 
+  QMargins fittedFrame_;  // none until the window manager reports one
   int outerWidth_ = 0;
   int outerHeight_ = 0;
   QWidget* activeControl_ = nullptr;

@@ -239,8 +239,9 @@ class ControlsTest : public QObject, WindowFixture {
     QVERIFY(dialog->Execute());
     QCOMPARE(shownAtOpen, 3);
     QFileDialog system;
-    ConfigureFileDialog(system, {TFileDialogRequest::Save, "", dialog->Filter, 3});
+    ConfigureFileDialog(system, {TFileDialogRequest::Save, "", dialog->Filter, 3, form->Image1});
     QCOMPARE(system.selectedNameFilter(), QString("Icons (*.ico)"));
+    QCOMPARE(system.pos(), form->Image1->mapToGlobal(QPoint(0, 0)));
   }
 
   void moveLimitFieldStepsAndReads() {

@@ -124,6 +124,7 @@ class RunsTest : public QObject, WindowFixture {
     QCOMPARE(dialogRequests[0].Filters[0].Text, std::string("All (*.bmp;*.ico;*.emf;*.wmf)"));
     QCOMPARE(dialogRequests[0].Filters[4].Pattern, std::string("*.wmf"));
     QCOMPARE(dialogRequests[0].FilterIndex, 1);
+    QCOMPARE(dialogRequests[0].Over, form->Image1);  // opens over the picture, not the listing
     dialogAnswer.reset();
     form->Button3->click();
     QCOMPARE(dialogRequests[1].FileName, path);
