@@ -28,6 +28,8 @@ void TForm::SetOuterBounds(int left, int top, int width, int height) {
 // differs from the one fitted to, so a frame that arrives late, or without side borders, still
 // gives the outer size. The user's own resizing leaves the frame as it was and is not undone.
 void TForm::FitOuterSize() {
+  // A maximised or minimised window has the size its state gives it.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
   const QRect outer = frameGeometry();
   const QRect inner = geometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
