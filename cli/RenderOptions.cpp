@@ -1,61 +1,168 @@
 #include "RenderOptions.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 #include "IntegerText.h"
 
 const char* const kRenderUsage =
-    "Usage: turtle-render [-m N | --move-limit N] [--keep-command-file PATH] -o OUT.bmp "
-    "SOURCE...\n"
+    "Usage: turtle-render [OPTION]... -o PICTURE SOURCE...\n"
+    "       turtle-render --check [-m N] SOURCE...\n"
+    "       turtle-render --trace [-m N] [-o PICTURE] SOURCE...\n"
     "\n"
     "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
     "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
-    "the next), and saves the picture as a 32-bit BMP file.\n"
+    "the next), and saves the picture.\n"
     "\n"
-    "  -o, --output OUT.bmp        where to save the picture (replaced if it exists)\n"
+    "  -o, --output PICTURE        where to save the picture (replaced if it exists); its\n"
+    "                              extension picks the format: .bmp (also with none), .png,\n"
+    "                              .svg or .pdf; \"-\" writes to standard output\n"
+    "      --format FORMAT         bmp, png, svg or pdf, whatever the extension\n"
     "  -m, --move-limit N          forward moves allowed per program (default 1000000);\n"
     "                              0 or less draws nothing\n"
+    "      --check                 draw nothing; report, as FILE:LINE:COLUMN: warning: ...,\n"
+    "                              what the programs do that their writer probably did not\n"
+    "                              mean (words that are no command, missing numbers, braces\n"
+    "                              that use up the count of ')', ...)\n"
+    "      --trace                 write a line for every word the run reads: where it\n"
+    "                              stands, the command and its numbers, and then the turtle's\n"
+    "                              position, heading, pen and colour, separated by tabs\n"
     "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
     "                              (default: a private temporary file, removed afterwards)\n"
     "  -h, --help                  show this help\n"
     "\n"
     "A program whose command file would pass 1 GiB is refused.\n"
     "\n"
-    "Exit status: 0 on success, 1 when a program or the picture cannot be read or written,\n"
-    "2 on a usage error.\n";
+    "Examples:\n"
+    "  turtle-render -o star.png examples/star.txt\n"
+    "  turtle-render --check examples/*.txt\n"
+    "  turtle-render --trace -m 10 examples/soubor.txt\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a program or the picture cannot be read or written (and,\n"
+    "with --check, when anything is reported), 2 on a usage error.\n";
+
+namespace {
+
+const char* const kFormats = "bmp, png, svg or pdf";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::optional<PictureFormat> FormatNamed(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "bmp") return PictureFormat::Bmp;
+  if (lower == "png") return PictureFormat::Png;
+  if (lower == "svg") return PictureFormat::Svg;
+  if (lower == "pdf") return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+// The format a picture's name asks for: by its extension, in any case; none means BMP.
+PictureFormat FormatOfName(const std::string& output) {
+  const std::string name = output.substr(output.rfind('/') + 1);
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return PictureFormat::Bmp;
+  const std::string extension = name.substr(dot + 1);
+  if (const auto format = FormatNamed(extension)) return *format;
+  throw EUsageError("cannot tell the picture's format from ." + extension + " (the formats are " +
+                    kFormats + "; name one with --format)");
+}
+
+// The option getopt_long stopped at, as the user wrote it: a short one on its own.
+std::string OptionName(const std::string& word) {
+  if (optopt != 0 && optopt < 256) return std::string("-") + static_cast<char>(optopt);
+  return word.substr(0, word.find('='));
+}
+
+enum LongOnly { kFormat = 256, kCheck, kTrace, kKeepCommandFile };
+
+const option kOptions[] = {
+    {"output", required_argument, nullptr, 'o'},
+    {"move-limit", required_argument, nullptr, 'm'},
+    {"format", required_argument, nullptr, kFormat},
+    {"check", no_argument, nullptr, kCheck},
+    {"trace", no_argument, nullptr, kTrace},
+    {"keep-command-file", required_argument, nullptr, kKeepCommandFile},
+    {"help", no_argument, nullptr, 'h'},
+    {nullptr, 0, nullptr, 0},
+};
+
+}  // namespace
 
 TSizeLimit CommandFileLimitFor(const std::string& source) {
   return {kCommandFileCap, source + ": the program is too long (its command file passes 1 GiB)"};
 }
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {"turtle-render"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
   RenderOptions options;
-  for (std::size_t at = 0; at < arguments.size(); ++at) {
-    const std::string& argument = arguments[at];
-    auto value = [&]() -> const std::string& {
-      if (at + 1 >= arguments.size()) throw EUsageError("option " + argument + " needs a value");
-      return arguments[++at];
-    };
-    if (argument == "-h" || argument == "--help") {
-      options.Help = true;
-    } else if (argument == "-o" || argument == "--output") {
-      options.Output = value();
-    } else if (argument == "-m" || argument == "--move-limit") {
-      const std::string& text = value();
-      const auto limit = TextToInt32(text);
-      if (!limit) throw EUsageError("move limit is not a 32-bit integer: " + text);
-      options.MoveLimit = *limit;
-    } else if (argument == "--keep-command-file") {
-      options.KeepCommandFile = value();
-    } else if (argument == "--") {
-      options.Sources.insert(options.Sources.end(), arguments.begin() + at + 1, arguments.end());
-      break;
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      throw EUsageError("unknown option " + argument);
-    } else {
-      options.Sources.push_back(argument);
+  std::optional<PictureFormat> format;
+  optind = 0;  // start afresh, also when called more than once
+  opterr = 0;  // the messages are ours
+  const int argc = static_cast<int>(words.size());
+  for (int option; (option = getopt_long(argc, argv.data(), ":o:m:h", kOptions, nullptr)) != -1;) {
+    switch (option) {
+      case 'o':
+        options.Output = optarg;
+        break;
+      case 'm': {
+        const auto limit = TextToInt32(optarg);
+        if (!limit) throw EUsageError(std::string("move limit is not a 32-bit integer: ") + optarg);
+        options.MoveLimit = *limit;
+        break;
+      }
+      case kFormat:
+        format = FormatNamed(optarg);
+        if (!format)
+          throw EUsageError(std::string("unknown format ") + optarg + " (" + kFormats + ")");
+        break;
+      case kCheck:
+        options.Check = true;
+        break;
+      case kTrace:
+        options.Trace = true;
+        break;
+      case kKeepCommandFile:
+        options.KeepCommandFile = optarg;
+        break;
+      case 'h':
+        options.Help = true;
+        break;
+      case ':':
+        throw EUsageError("option " + OptionName(argv[optind - 1]) + " needs a value");
+      default:
+        throw EUsageError("unknown option " + OptionName(argv[optind - 1]));
     }
   }
+  // getopt_long has moved the sources behind the options.
+  options.Sources.assign(argv.begin() + optind, argv.end() - 1);
+
   if (options.Help) return options;
-  if (options.Output.empty()) throw EUsageError("no output file given (-o OUT.bmp)");
   if (options.Sources.empty()) throw EUsageError("no source file given");
+  if (options.Check && (options.Trace || !options.Output.empty())) {
+    throw EUsageError("--check draws no picture: it goes with neither -o nor --trace");
+  }
+  if (options.Trace && options.Output == "-") {
+    throw EUsageError("--trace writes to standard output, so the picture cannot go there too");
+  }
+  if (!options.Check && !options.Trace && options.Output.empty()) {
+    throw EUsageError("no picture named (-o PICTURE)");
+  }
+  if (options.Output == "-" && !format) {
+    throw EUsageError("a picture on standard output needs --format (" + std::string(kFormats) +
+                      ")");
+  }
+  if (!options.Output.empty()) options.Format = format ? *format : FormatOfName(options.Output);
   return options;
 }

@@ -8,12 +8,17 @@
 #include "Exception.h"
 #include "OutputFile.h"
 
+enum class PictureFormat { Bmp, Png, Svg, Pdf };
+
 struct RenderOptions {
   std::int32_t MoveLimit = 1000000;
   std::string KeepCommandFile;  // empty: a private temporary command file
-  std::string Output;
-  std::vector<std::string> Sources;
+  std::string Output;           // empty: no picture; "-": standard output
+  PictureFormat Format = PictureFormat::Bmp;
+  bool Check = false;
+  bool Trace = false;
   bool Help = false;
+  std::vector<std::string> Sources;
 };
 
 // A command line that cannot be used; the renderer exits with status 2.
@@ -27,6 +32,7 @@ class EUsageError : public Exception {
 inline constexpr std::uint64_t kCommandFileCap = std::uint64_t{1} << 30;
 TSizeLimit CommandFileLimitFor(const std::string& source);
 
+// The arguments after the program's name, in the GNU manner ("--move-limit=5", "-m5", "--").
 RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kRenderUsage;

@@ -1,4 +1,5 @@
-// turtle-render: draws turtle programs without a window and saves the picture as BMP.
+// turtle-render: draws turtle programs without a window and saves the picture; checks programs
+// for what their writers probably did not mean; traces the turtle word by word.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -7,16 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "BmpFile.h"
 #include "CommandFile.h"
 #include "Exception.h"
+#include "PictureOutput.h"
+#include "ProgramCheck.h"
+#include "ProgramTrace.h"
 #include "RenderOptions.h"
 #include "RendererHost.h"
+#include "StrokeRecording.h"
+#include "TemporaryFiles.h"
 #include "TurtleRun.h"
 
 namespace {
 
-// A private folder for the command file, so that rendering leaves nothing in the user's folder.
+// A private folder for the command file, so that rendering leaves nothing in the user's
+// folder; removed also when a signal ends the program.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
@@ -26,10 +32,14 @@ class TemporaryFolder {
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr) throw EFCreateError(pattern);
     path_ = name.data();
+    RegisterTemporary(path_);
+    RegisterTemporary(CommandFile());
   }
   ~TemporaryFolder() {
     ::unlink(CommandFile().c_str());
     ::rmdir(path_.c_str());
+    UnregisterTemporary(CommandFile());
+    UnregisterTemporary(path_);
   }
   std::string CommandFile() const { return path_ + "/" + kCommandFileName; }
 
@@ -37,18 +47,72 @@ class TemporaryFolder {
   std::string path_;
 };
 
-int Render(const RenderOptions& options) {
-  RendererHost host(options.MoveLimit, ::isatty(STDERR_FILENO) ? stderr : nullptr);
-  std::optional<TemporaryFolder> folder;
-  std::string commandFile = options.KeepCommandFile;
-  if (commandFile.empty()) commandFile = folder.emplace().CommandFile();
-  for (const std::string& source : options.Sources) {
-    RunTurtleProgram({source, commandFile, DefaultWriteFunction(), CommandFileLimitFor(source)},
-                     host, nullptr);
+class Renderer {
+ public:
+  explicit Renderer(const RenderOptions& options)
+      : options_(options), host_(options.MoveLimit, ProgressStream(options)) {
+    commandFile_ = options.KeepCommandFile;
+    if (commandFile_.empty()) commandFile_ = folder_.emplace().CommandFile();
   }
-  SaveBitmapToFile(host.Bitmap(), options.Output);
-  return 0;
-}
+
+  // Draws every source and saves the picture; with --trace, tells of every word on the way.
+  int Draw() {
+    StrokeRecording strokes;
+    if (IsVector(options_.Format) && !options_.Output.empty()) {
+      host_.Canvas().OnStroke = [&strokes](const TStroke& stroke) { strokes.Add(stroke); };
+    }
+    for (const std::string& source : options_.Sources) {
+      if (options_.Trace) {
+        ProgramTrace trace(source, map_, stdout);
+        Run(source, {&map_, &trace});
+      } else {
+        Run(source, {});
+      }
+    }
+    if (!options_.Output.empty()) {
+      WritePicture(host_.Bitmap(), strokes, options_.Format, options_.Output);
+    }
+    return 0;
+  }
+
+  // Runs every source, reporting what each does that its writer probably did not mean. A
+  // source that cannot be read is reported and the others are still checked.
+  int Check() {
+    bool anything = false;
+    for (const std::string& source : options_.Sources) {
+      ProgramCheck check(source, map_, stdout);
+      try {
+        Run(source, {&map_, &check});
+        check.Finish();
+      } catch (const Exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
+        anything = true;
+      }
+      anything = anything || check.Reported() > 0;
+    }
+    return anything ? 1 : 0;
+  }
+
+ private:
+  // A progress line on a terminal for long runs; never beside a trace or a check on the same
+  // terminal.
+  static std::FILE* ProgressStream(const RenderOptions& options) {
+    if (options.Check || options.Trace) return nullptr;
+    return ::isatty(STDERR_FILENO) ? stderr : nullptr;
+  }
+
+  void Run(const std::string& source, const TurtleRunWatch& watch) {
+    RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
+                     host_, nullptr, watch);
+  }
+
+  const RenderOptions& options_;
+  RendererHost host_;
+  std::optional<TemporaryFolder> folder_;
+  std::string commandFile_;
+  SourceMap map_;
+};
 
 }  // namespace
 
@@ -64,9 +128,12 @@ int main(int argc, char** argv) {
     std::fputs(kRenderUsage, stdout);
     return 0;
   }
+  RemoveTemporariesOnSignal();
   try {
-    return Render(options);
+    Renderer renderer(options);
+    return options.Check ? renderer.Check() : renderer.Draw();
   } catch (const Exception& error) {
+    std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
     return 1;
   }

@@ -13,6 +13,33 @@ TEST(RenderOptions, ReadsOptionsAndSources) {
   EXPECT_EQ(options.Sources, (std::vector<std::string>{"a.txt", "-b.txt"}));
   EXPECT_EQ(ParseRenderOptions({"--output", "o.bmp", "s"}).MoveLimit, 1000000);
   EXPECT_TRUE(ParseRenderOptions({"--help"}).Help);
+  // GNU forms: values joined to their options, options after the sources.
+  const auto joined = ParseRenderOptions({"a.txt", "--move-limit=5", "-ob.png", "-m7", "c.txt"});
+  EXPECT_EQ(joined.MoveLimit, 7);
+  EXPECT_EQ(joined.Output, "b.png");
+  EXPECT_EQ(joined.Sources, (std::vector<std::string>{"a.txt", "c.txt"}));
+}
+
+TEST(RenderOptions, FormatByExtensionOrByName) {
+  struct Case {
+    std::vector<std::string> arguments;
+    PictureFormat format;
+  };
+  const Case cases[] = {
+      {{"-o", "p.bmp", "s"}, PictureFormat::Bmp},
+      {{"-o", "dir.v2/picture", "s"}, PictureFormat::Bmp},
+      {{"-o", "P.PNG", "s"}, PictureFormat::Png},
+      {{"-o", "p.Svg", "s"}, PictureFormat::Svg},
+      {{"-o", "p.pdf", "s"}, PictureFormat::Pdf},
+      {{"-o", "p.ico", "--format", "png", "s"}, PictureFormat::Png},
+      {{"-o", "-", "--format=pdf", "s"}, PictureFormat::Pdf},
+      {{"--trace", "-o", "p.svg", "s"}, PictureFormat::Svg},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRenderOptions(c.arguments).Format, c.format);
+  const auto check = ParseRenderOptions({"--check", "-m", "9", "a", "b"});
+  EXPECT_TRUE(check.Check);
+  EXPECT_TRUE(check.Output.empty());
+  EXPECT_TRUE(ParseRenderOptions({"--trace", "a"}).Trace);
 }
 
 TEST(RenderOptions, RefusesUnusableCommandLines) {
@@ -24,8 +51,25 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"-x", "-o", "o.bmp", "a"},
       {"-m", "1.5", "-o", "o.bmp", "a"},
       {"-m", "2147483648", "-o", "o.bmp", "a"},
+      {"-o", "o.ico", "a"},
+      {"-o", "o.jpg", "a"},
+      {"-o", "-", "a"},
+      {"-o", "o.png", "--format", "gif", "a"},
+      {"--check", "-o", "o.bmp", "a"},
+      {"--check", "--trace", "a"},
+      {"--check"},
+      {"--trace", "-o", "-", "--format", "png", "a"},
+      {"--move-limit"},
+      {"--bogus", "-o", "o.bmp", "a"},
   };
-  for (const auto& arguments : bad) EXPECT_THROW(ParseRenderOptions(arguments), EUsageError);
+  for (const auto& arguments : bad) {
+    EXPECT_THROW(ParseRenderOptions(arguments), EUsageError) << testing::PrintToString(arguments);
+  }
+  try {
+    ParseRenderOptions({"-o", "o.ico", "a"});
+  } catch (const EUsageError& error) {
+    EXPECT_NE(error.Message().find("bmp, png, svg or pdf"), std::string::npos);
+  }
 }
 
 TEST(RenderOptions, CommandFileCapIsOneGibibyteAndNamesTheSource) {

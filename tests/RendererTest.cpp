@@ -1,7 +1,14 @@
 // The renderer as a user runs it: whole programs in, a BMP file and an exit status out.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 #include "support/TempFolder.h"
 
@@ -14,7 +21,7 @@ struct Result {
 
 Result Render(const TempFolder& folder, const std::string& arguments) {
   const std::string command = "cd '" + folder.Path().string() + "' && " TURTLE_RENDER " " +
-                              arguments + " 2>stderr.txt >/dev/null";
+                              arguments + " 2>stderr.txt >stdout.txt";
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), ReadBytes(folder / "stderr.txt")};
 }
@@ -65,12 +72,80 @@ TEST(Renderer, ErrorsInTheWindowsWordingAndExitStatus) {
       {"-o file/out.bmp s.txt", 1, "turtle-render: Cannot create file file/out.bmp\n"},
       {"-o out.bmp", 2, "turtle-render: no source file given\n"},
       {"--bogus -o out.bmp s.txt", 2, "turtle-render: unknown option --bogus\n"},
+      {"-o out.bmp -x s.txt", 2, "turtle-render: unknown option -x\n"},
+      {"-o out.bmp -m", 2, "turtle-render: option -m needs a value\n"},
   };
   for (const auto& c : cases) {
     const auto result = Render(folder, c.arguments);
     EXPECT_EQ(result.status, c.status) << c.arguments;
     EXPECT_EQ(result.errors.substr(0, c.message.size()), c.message) << c.arguments;
   }
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.bmp"));
+}
+
+TEST(Renderer, CheckReportsAndSetsTheStatus) {
+  TempFolder folder;
+  WriteBytes(folder / "faulty.txt", "p(1)\nrt(90) f(10)\n");
+  WriteBytes(folder / "clean.txt", "p(1) f(10)");
+  auto result = Render(folder, "--check clean.txt");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(ReadBytes(folder / "stdout.txt"), "");
+  result = Render(folder, "--check clean.txt faulty.txt missing.txt");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(ReadBytes(folder / "stdout.txt").substr(0, 30), "faulty.txt:2:1: warning: 'rt' ");
+  EXPECT_EQ(result.errors, "turtle-render: Cannot open file missing.txt\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "data.txt"));
+}
+
+TEST(Renderer, PictureOnStandardOutputAndByExtension) {
+  TempFolder folder;
+  WriteBytes(folder / "s.txt", "p(2) f(100)");
+  ASSERT_EQ(Render(folder, "-o - --format png s.txt").status, 0);
+  const std::string png = ReadBytes(folder / "stdout.txt");
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  ASSERT_EQ(Render(folder, "-o picture.PNG s.txt").status, 0);
+  EXPECT_EQ(ReadBytes(folder / "picture.PNG"), png);
+  ASSERT_EQ(Render(folder, "-o picture.svg s.txt").status, 0);
+  EXPECT_NE(ReadBytes(folder / "picture.svg").find("<svg"), std::string::npos);
+  const auto usage = Render(folder, "-o picture.jpg s.txt");
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.errors.find("bmp, png, svg or pdf"), std::string::npos);
+}
+
+// A render that a signal ends removes its private command file and folder, and ends as the
+// signal ends a program. The source is a pipe that never ends, so the run is mid-way.
+TEST(Renderer, SignalRemovesTheTemporaryFiles) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "tmp");
+  const std::string pipe = folder / "endless";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string tmpdir = "TMPDIR=" + folder / "tmp";
+  std::vector<std::string> words = {TURTLE_RENDER, "-o", folder / "out.bmp", pipe};
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  char* envp[] = {const_cast<char*>(tmpdir.c_str()), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, TURTLE_RENDER, nullptr, nullptr, argv.data(), envp), 0);
+  const int writer = ::open(pipe.c_str(), O_WRONLY);  // waits until the renderer reads
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "p(1) f(10)", 10), 10);
+  auto commandFileExists = [&] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "tmp")) {
+      if (std::filesystem::exists(entry.path() / "data.txt")) return true;
+    }
+    return false;
+  };
+  for (int tries = 0; tries < 500 && !commandFileExists(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(commandFileExists());
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(writer);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "tmp"), {}), 0);
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bmp"));
 }
 

@@ -11,8 +11,11 @@ constexpr std::int32_t kCentre = 350;
 // A conditional whose number is 0 passes over the text up to the first "{" and then up to the
 // "}" that closes it; the passed-over text forms no words.
 void Conditional(RunContext& run) {
-  run.Reader.ReadNumber(run.LastNumber);
+  ReadCommandNumber(run, 0, run.LastNumber);
   if (run.LastNumber != 0) return;
+  // Only white space lies between the number and a "{" that follows it, so looking past it
+  // changes nothing of what is passed over.
+  const bool blockFollows = run.Observer && run.Reader.PeekPastWhiteSpace() == '{';
   int c;
   do {
     c = run.Reader.GetChar();
@@ -22,6 +25,7 @@ void Conditional(RunContext& run) {
     if (c == '{') ++depth;
     if (c == '}') --depth;
   }
+  if (run.Observer) run.Observer->PassedOver(blockFollows, c == TTextReader::kEnd);
 }
 
 struct DispatchEntry {
@@ -44,6 +48,14 @@ void Dispatch(RunContext& run, const char* word) {
       return;
     }
   }
+  if (run.Observer) run.Observer->UnknownWord();
+}
+
+// Tells the observer where the words that a limit leaves unread begin, if there are any.
+void StoppedBefore(RunContext& run, RunObserver::Stop reason, std::int32_t limit) {
+  if (run.Observer && run.Reader.ReadWord()) {
+    run.Observer->StoppedBefore(reason, limit, run.Reader.WordOffset());
+  }
 }
 
 }  // namespace
@@ -51,14 +63,20 @@ void Dispatch(RunContext& run, const char* word) {
 void CommandInterpreter::Run(const std::string& commandFileName, std::int32_t commandCount) {
   CommandReader reader(commandFileName);
   TCanvas& canvas = host_.Canvas();
-  RunContext run{reader, host_, canvas, TurtleState{}, ColourComponents{}, 0};
+  RunContext run{reader, host_, canvas, TurtleState{}, ColourComponents{}, 0, observer_};
   canvas.Pen.Style = psClear;
   canvas.MoveTo(kCentre, kCentre);
 
   for (std::int32_t wordCount = 0;; wordCount = WrapAdd(wordCount, 1)) {
-    if (run.Turtle.MoveCount >= host_.MoveLimit()) return;
-    if (wordCount >= commandCount) return;
+    if (const std::int32_t moveLimit = host_.MoveLimit(); run.Turtle.MoveCount >= moveLimit) {
+      return StoppedBefore(run, RunObserver::Stop::MoveLimit, moveLimit);
+    }
+    if (wordCount >= commandCount) {
+      return StoppedBefore(run, RunObserver::Stop::WordCount, commandCount);
+    }
     if (!reader.ReadWord()) return;
+    if (observer_) observer_->WordRead(reader.WordOffset(), reader.CurrentWord(), reader.WordCut());
     Dispatch(run, reader.CurrentWord());
+    if (observer_) observer_->WordDone(run);
   }
 }

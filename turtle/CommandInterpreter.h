@@ -5,15 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "RunObserver.h"
 #include "TurtleHost.h"
 
 class CommandInterpreter {
  public:
-  explicit CommandInterpreter(TurtleHost& host) : host_(host) {}
+  // An observer, when given, is told of every word read and what became of it.
+  explicit CommandInterpreter(TurtleHost& host, RunObserver* observer = nullptr)
+      : host_(host), observer_(observer) {}
 
   // Throws EFOpenError when the command file cannot be opened.
   void Run(const std::string& commandFileName, std::int32_t commandCount);
 
  private:
   TurtleHost& host_;
+  RunObserver* observer_;
 };

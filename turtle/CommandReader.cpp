@@ -24,14 +24,21 @@ bool CommandReader::ReadWord() {
   SkipWhiteSpace();
   int c = file_.Peek();
   if (c == TTextReader::kEnd) return false;
+  wordOffset_ = file_.Offset();
   std::size_t length = 0;
+  bool cut = false;
   // The first character is taken whatever it is, a zero byte included.
   do {
-    if (length < kWordCapacity - 1) currentWord_[length++] = static_cast<char>(c);
+    if (length < kWordCapacity - 1) {
+      currentWord_[length++] = static_cast<char>(c);
+    } else {
+      cut = true;
+    }
     file_.Skip();
     c = file_.Peek();
   } while (c != TTextReader::kEnd && c != 0 && !IsWhiteSpace(c));
   currentWord_[length] = '\0';
+  wordCut_ = cut;
   return true;
 }
 

@@ -19,6 +19,14 @@ class CommandReader {
   // longer than 255 characters is cut there; the rest of it is passed over.
   bool ReadWord();
   const char* CurrentWord() const { return currentWord_; }
+  // Where the word read last begins in the command file, and whether it was cut.
+  std::uint64_t WordOffset() const { return wordOffset_; }
+  bool WordCut() const { return wordCut_; }
+  // The next character that is not white space, without taking it, or TTextReader::kEnd.
+  int PeekPastWhiteSpace() {
+    SkipWhiteSpace();
+    return file_.Peek();
+  }
 
   // Reads a number into destination and returns true. When no digit can be read, destination
   // keeps its value and the character that stopped the read stays unread. A number beyond
@@ -33,4 +41,6 @@ class CommandReader {
 
   TTextReader file_;
   char currentWord_[kWordCapacity] = {};
+  std::uint64_t wordOffset_ = 0;
+  bool wordCut_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "CommandReader.h"
+#include "RunObserver.h"
 #include "TurtleHost.h"
 #include "TurtleState.h"
 
@@ -15,4 +16,12 @@ struct RunContext {
   TurtleState Turtle;
   ColourComponents Colour;
   std::int32_t LastNumber = 0;  // shared by the conditional and the turn, pen and forward moves
+  RunObserver* Observer = nullptr;
 };
+
+// Reads the command's number `which` (from 0) into destination; a number that is missing
+// leaves destination as it was.
+inline void ReadCommandNumber(RunContext& run, int which, std::int32_t& destination) {
+  const bool read = run.Reader.ReadNumber(destination);
+  if (run.Observer) run.Observer->Number(which, destination, read);
+}

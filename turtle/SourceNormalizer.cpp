@@ -25,33 +25,49 @@ constexpr std::array<ByteAction, 256> MakeActions() {
 }
 constexpr auto kActions = MakeActions();
 
-template <typename NextByte>
-std::int32_t Normalize(NextByte next, TOutputFile& out) {
+template <typename NextByte, typename Mapping>
+std::int32_t Normalize(NextByte next, TOutputFile& out, Mapping& map) {
   std::int32_t commandCount = 0;
   for (int c = next(); c != TTextReader::kEnd; c = next()) {
     const auto byte = static_cast<unsigned char>(c);
     switch (kActions[byte]) {
       case ByteAction::Copy:
         out.Put(byte);
+        map.Written(1);
         break;
       case ByteAction::Drop:
+        map.Dropped(byte);
         break;
       case ByteAction::Blank:
         out.Put(' ');
+        map.Written(1);
         break;
       case ByteAction::CloseParen:
         commandCount = WrapAdd(commandCount, 1);
         out.Put('\r');
         out.Put('\n');
+        map.Written(2);
         break;
       case ByteAction::Brace:
         out.Put(byte);
         out.Put('\r');
         out.Put('\n');
+        map.Written(3);
         break;
     }
   }
   return commandCount;
+}
+
+// With a map to fill, the loop keeps it; without one it is the plain loop.
+template <typename NextByte>
+std::int32_t Normalize(NextByte next, TOutputFile& out, SourceMap* map) {
+  if (map) {
+    SourceMapBuilder builder(*map);
+    return Normalize(next, out, builder);
+  }
+  NoSourceMap none;
+  return Normalize(next, out, none);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -64,7 +80,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::int32_t SourceNormalizer::Run(const std::string& sourceName,
-                                   const std::string& commandFileName) {
+                                   const std::string& commandFileName, SourceMap* map) {
   auto source = std::make_unique<TTextReader>(sourceName);
 
   if (SameFile(sourceName, commandFileName)) {
@@ -78,13 +94,13 @@ std::int32_t SourceNormalizer::Run(const std::string& sourceName,
     TOutputFile out(commandFileName, write_, limit_);
     std::size_t at = 0;
     const auto count = Normalize(
-        [&] { return at < program.size() ? int{program[at++]} : TTextReader::kEnd; }, out);
+        [&] { return at < program.size() ? int{program[at++]} : TTextReader::kEnd; }, out, map);
     out.Close();
     return count;
   }
 
   TOutputFile out(commandFileName, write_, limit_);
-  const auto count = Normalize([&] { return source->Get(); }, out);
+  const auto count = Normalize([&] { return source->Get(); }, out, map);
   source.reset();
   out.Close();
   return count;

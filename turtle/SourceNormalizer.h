@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OutputFile.h"
+#include "SourceMap.h"
 #include "WriteFunction.h"
 
 class SourceNormalizer {
@@ -19,7 +20,9 @@ class SourceNormalizer {
   // fails. A command file that would pass the limit is cut there and ESizeLimitPassed thrown,
   // so an endless source ends the run instead of filling the disk. A source that is the
   // command file itself is read whole before it is rewritten, up to the same limit.
-  std::int32_t Run(const std::string& sourceName, const std::string& commandFileName);
+  // With a map, also records where each command-file byte came from in the source.
+  std::int32_t Run(const std::string& sourceName, const std::string& commandFileName,
+                   SourceMap* map = nullptr);
 
  private:
   WriteFunction write_;

@@ -85,17 +85,17 @@ void AdvanceTurtle(TurtleState& turtle, std::int32_t distance) {
 }
 
 void TurnLeft(RunContext& run) {
-  run.Reader.ReadNumber(run.LastNumber);
+  ReadCommandNumber(run, 0, run.LastNumber);
   run.Turtle.Heading = WrapSub(run.Turtle.Heading, run.LastNumber);
 }
 
 void TurnRight(RunContext& run) {
-  run.Reader.ReadNumber(run.LastNumber);
+  ReadCommandNumber(run, 0, run.LastNumber);
   run.Turtle.Heading = WrapAdd(run.Turtle.Heading, run.LastNumber);
 }
 
 void Pen(RunContext& run) {
-  run.Reader.ReadNumber(run.LastNumber);
+  ReadCommandNumber(run, 0, run.LastNumber);
   if (run.LastNumber > 0) {
     run.Canvas.Pen.Style = psSolid;
     run.Canvas.Pen.SetWidth(run.LastNumber);
@@ -105,7 +105,7 @@ void Pen(RunContext& run) {
 }
 
 void Forward(RunContext& run) {
-  run.Reader.ReadNumber(run.LastNumber);
+  ReadCommandNumber(run, 0, run.LastNumber);
   AdvanceTurtle(run.Turtle, run.LastNumber);
   run.Canvas.LineTo(WrapAdd(run.Turtle.OffsetX, kCentre), WrapAdd(run.Turtle.OffsetY, kCentre));
   run.Turtle.MoveCount = WrapAdd(run.Turtle.MoveCount, 1);
@@ -115,11 +115,13 @@ void Forward(RunContext& run) {
 void Colour(RunContext& run) {
   ColourComponents& colour = run.Colour;
   colour.Blue = 0;
-  run.Reader.ReadNumber(colour.Red);
-  run.Reader.ReadNumber(colour.Green);
-  run.Reader.ReadNumber(colour.Blue);
-  colour.Red = ClampComponent(colour.Red);
-  colour.Green = ClampComponent(colour.Green);
-  colour.Blue = ClampComponent(colour.Blue);
+  ReadCommandNumber(run, 0, colour.Red);
+  ReadCommandNumber(run, 1, colour.Green);
+  ReadCommandNumber(run, 2, colour.Blue);
+  for (std::int32_t* component : {&colour.Red, &colour.Green, &colour.Blue}) {
+    const std::int32_t limited = ClampComponent(*component);
+    if (run.Observer && limited != *component) run.Observer->ComponentLimited(*component, limited);
+    *component = limited;
+  }
   run.Canvas.Pen.Color = static_cast<TColor>(colour.Red + 256 * colour.Green + 65536 * colour.Blue);
 }

@@ -4,9 +4,10 @@
 #include "SourceNormalizer.h"
 
 void RunTurtleProgram(const TurtleRunFiles& files, TurtleHost& host,
-                      const std::function<void(const std::string& commandFile)>& showListing) {
-  const std::int32_t commandCount =
-      SourceNormalizer(files.Write, files.CommandFileLimit).Run(files.Source, files.CommandFile);
+                      const std::function<void(const std::string& commandFile)>& showListing,
+                      const TurtleRunWatch& watch) {
+  const std::int32_t commandCount = SourceNormalizer(files.Write, files.CommandFileLimit)
+                                        .Run(files.Source, files.CommandFile, watch.Map);
   if (showListing) showListing(files.CommandFile);
-  CommandInterpreter(host).Run(files.CommandFile, commandCount);
+  CommandInterpreter(host, watch.Observer).Run(files.CommandFile, commandCount);
 }

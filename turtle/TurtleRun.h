@@ -6,6 +6,8 @@
 #include <string>
 
 #include "OutputFile.h"
+#include "RunObserver.h"
+#include "SourceMap.h"
 #include "TurtleHost.h"
 #include "WriteFunction.h"
 
@@ -16,7 +18,14 @@ struct TurtleRunFiles {
   TSizeLimit CommandFileLimit{};  // what the caller can take of the command file
 };
 
+// What the renderer's --check and --trace follow of a run; a plain run has neither.
+struct TurtleRunWatch {
+  SourceMap* Map = nullptr;         // filled with where each command-file byte came from
+  RunObserver* Observer = nullptr;  // told of every word the interpreter reads
+};
+
 // The listing step is the caller's: it is handed the command file's name once the file is
 // complete, and may throw to end the run before anything is drawn.
 void RunTurtleProgram(const TurtleRunFiles& files, TurtleHost& host,
-                      const std::function<void(const std::string& commandFile)>& showListing);
+                      const std::function<void(const std::string& commandFile)>& showListing,
+                      const TurtleRunWatch& watch = {});

@@ -23,6 +23,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TPoint from = penPos_;
   penPos_ = {x, y};
   if (Pen.Style == psClear) return;
+  if (OnStroke) OnStroke({from, penPos_, Pen.Width(), Pen.Color});
   Changed(Stroke(from.X, from.Y, x, y));
 }
 

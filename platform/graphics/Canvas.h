@@ -16,6 +16,14 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
+// A line drawn with the pen, for pictures that keep strokes rather than pixels.
+struct TStroke {
+  TPoint From;
+  TPoint To;
+  int Width;
+  TColor Color;
+};
+
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
@@ -23,6 +31,8 @@ class TCanvas {
   TPen Pen;
   TBrush Brush;
   std::function<void(const TRect& changed)> OnChange;
+  // Told of every line drawn with a solid pen, on the bitmap or not.
+  std::function<void(const TStroke& stroke)> OnStroke;
 
   TBitmap& Bitmap() { return bitmap_; }
   TPoint PenPos() const { return penPos_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "TemporaryFiles.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ void ReplaceByRenaming(const std::string& path, const std::string& target,
   const int fd = ::mkstemp(name.data());
   if (fd < 0) throw EFCreateError(path);
   const std::string temporary(name.data());
+  RegisterTemporary(temporary);
+  struct Unregister {
+    const std::string& path;
+    ~Unregister() { UnregisterTemporary(path); }
+  } unregister{temporary};
 
   const bool written = ::fchmod(fd, ModeFor(existing)) == 0 &&
                        WriteAll(write, fd, contents.data(), contents.size()) && ::fsync(fd) == 0;

@@ -29,6 +29,7 @@ bool TTextReader::Refill() {
     got = ::read(fd_, buffer_.data(), buffer_.size());
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw EReadError();
+  bufferStart_ += end_;
   pos_ = 0;
   end_ = static_cast<size_t>(got);
   atEnd_ = got == 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class TTextReader {
@@ -37,11 +38,15 @@ class TTextReader {
     if (c != kEnd) Skip();
     return c;
   }
+  // How many bytes of the file lie before the next byte, carriage returns included; after a
+  // Peek, the place of the byte it returned.
+  std::uint64_t Offset() const { return bufferStart_ + pos_; }
 
  private:
   bool Refill();  // throws EReadError
 
   int fd_ = -1;
+  std::uint64_t bufferStart_ = 0;  // offset in the file of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
   bool atEnd_ = false;

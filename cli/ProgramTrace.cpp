@@ -1,0 +1,33 @@
+#include "ProgramTrace.h"
+
+#include "RunContext.h"
+#include "Wrap.h"
+
+void ProgramTrace::WordRead(std::uint64_t offset, const char* word, bool) {
+  wordOffset_ = offset;
+  word_ = word;  // the reader's word buffer, unchanged until the next word
+  numberCount_ = 0;
+}
+
+void ProgramTrace::Number(int, std::int32_t value, bool) {
+  if (numberCount_ < 3) numbers_[numberCount_++] = value;
+}
+
+void ProgramTrace::WordDone(const RunContext& run) {
+  const SourcePlace place = map_.At(wordOffset_);
+  std::fprintf(out_, "%s:%llu:%llu\t%s", source_.c_str(),
+               static_cast<unsigned long long>(place.Line),
+               static_cast<unsigned long long>(place.Column), word_);
+  for (int i = 0; i < numberCount_; ++i) std::fprintf(out_, " %d", numbers_[i]);
+  // The point the canvas is given: the centre plus the offsets, as 32-bit values.
+  const TPen& pen = run.Canvas.Pen;
+  std::fprintf(out_, "\t%d,%d\t%d\t", WrapAdd(run.Turtle.OffsetX, 350),
+               WrapAdd(run.Turtle.OffsetY, 350), run.Turtle.Heading);
+  if (pen.Style == psClear) {
+    std::fputs("up", out_);
+  } else {
+    std::fprintf(out_, "down %d", pen.Width());
+  }
+  std::fprintf(out_, "\t#%02x%02x%02x\n", pen.Color & 0xFF, (pen.Color >> 8) & 0xFF,
+               (pen.Color >> 16) & 0xFF);
+}

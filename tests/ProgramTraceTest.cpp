@@ -1,0 +1,47 @@
+// --trace: a line per word, with the numbers used and the turtle's state after it.
+#include "ProgramTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/Watched.h"
+
+namespace {
+
+TEST(ProgramTrace, ShortProgramWhole) {
+  EXPECT_EQ(RunWatched<ProgramTrace>("p(3)\nc(300, 0, 0)\nri(30)\n"
+                                     "rt(90) forward(10)\n  p(0) f())"),
+            "prog.txt:1:1\tp 3\t350,350\t-90\tdown 3\t#000000\n"
+            "prog.txt:2:1\tc 300 0 0\t350,350\t-90\tdown 3\t#ff0000\n"
+            "prog.txt:3:1\tri 30\t350,350\t-60\tdown 3\t#ff0000\n"
+            "prog.txt:4:1\trt\t350,350\t-60\tdown 3\t#ff0000\n"
+            "prog.txt:4:4\t90\t350,350\t-60\tdown 3\t#ff0000\n"
+            "prog.txt:4:8\tforward 10\t354,342\t-60\tdown 3\t#ff0000\n"
+            "prog.txt:5:3\tp 0\t354,342\t-60\tup\t#ff0000\n"
+            "prog.txt:5:8\tf 0\t354,342\t-60\tup\t#ff0000\n");
+}
+
+// The positions of the forward moves are the points the canvas was given.
+TEST(ProgramTrace, PositionsAreThoseTheCanvasSaw) {
+  TestHost host;
+  std::string program = "p(1)";
+  for (int i = 0; i < 200; ++i)
+    program += "ri(" + std::to_string(i * 37 % 360) + ")f(" + std::to_string(i % 50 - 10) + ")";
+  std::istringstream lines(RunWatched<ProgramTrace>(program, host));
+  std::vector<TPoint> traced;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string place, command, position;
+    std::getline(fields, place, '\t');
+    std::getline(fields, command, '\t');
+    std::getline(fields, position, '\t');
+    if (command[0] != 'f') continue;
+    const auto comma = position.find(',');
+    traced.push_back({std::stoi(position.substr(0, comma)), std::stoi(position.substr(comma + 1))});
+  }
+  EXPECT_EQ(traced.size(), 200u);
+  EXPECT_EQ(traced, host.moveEnds);
+}
+
+}  // namespace
