@@ -58,6 +58,27 @@ void StoppedBefore(RunContext& run, RunObserver::Stop reason, std::int32_t limit
   }
 }
 
+// The word loop, once with an observer told of every word and once without, so a plain run
+// tests for none.
+template <bool kObserved>
+void RunWords(RunContext& run, std::int32_t commandCount) {
+  for (std::int32_t wordCount = 0;; wordCount = WrapAdd(wordCount, 1)) {
+    if (const std::int32_t moveLimit = run.Host.MoveLimit(); run.Turtle.MoveCount >= moveLimit) {
+      return StoppedBefore(run, RunObserver::Stop::MoveLimit, moveLimit);
+    }
+    if (wordCount >= commandCount) {
+      return StoppedBefore(run, RunObserver::Stop::WordCount, commandCount);
+    }
+    if (!run.Reader.ReadWord()) return;
+    if constexpr (kObserved) {
+      run.Observer->WordRead(run.Reader.WordOffset(), run.Reader.CurrentWord(),
+                             run.Reader.WordCut());
+    }
+    Dispatch(run, run.Reader.CurrentWord());
+    if constexpr (kObserved) run.Observer->WordDone(run);
+  }
+}
+
 }  // namespace
 
 void CommandInterpreter::Run(const std::string& commandFileName, std::int32_t commandCount) {
@@ -66,17 +87,10 @@ void CommandInterpreter::Run(const std::string& commandFileName, std::int32_t co
   RunContext run{reader, host_, canvas, TurtleState{}, ColourComponents{}, 0, observer_};
   canvas.Pen.Style = psClear;
   canvas.MoveTo(kCentre, kCentre);
-
-  for (std::int32_t wordCount = 0;; wordCount = WrapAdd(wordCount, 1)) {
-    if (const std::int32_t moveLimit = host_.MoveLimit(); run.Turtle.MoveCount >= moveLimit) {
-      return StoppedBefore(run, RunObserver::Stop::MoveLimit, moveLimit);
-    }
-    if (wordCount >= commandCount) {
-      return StoppedBefore(run, RunObserver::Stop::WordCount, commandCount);
-    }
-    if (!reader.ReadWord()) return;
-    if (observer_) observer_->WordRead(reader.WordOffset(), reader.CurrentWord(), reader.WordCut());
-    Dispatch(run, reader.CurrentWord());
-    if (observer_) observer_->WordDone(run);
+  if (observer_) {
+    reader.TrackPlaces();
+    RunWords<true>(run, commandCount);
+  } else {
+    RunWords<false>(run, commandCount);
   }
 }

@@ -24,21 +24,17 @@ bool CommandReader::ReadWord() {
   SkipWhiteSpace();
   int c = file_.Peek();
   if (c == TTextReader::kEnd) return false;
-  wordOffset_ = file_.Offset();
+  if (trackPlaces_) wordOffset_ = file_.Offset();
   std::size_t length = 0;
-  bool cut = false;
   // The first character is taken whatever it is, a zero byte included.
   do {
-    if (length < kWordCapacity - 1) {
-      currentWord_[length++] = static_cast<char>(c);
-    } else {
-      cut = true;
-    }
+    if (length < kWordCapacity - 1) currentWord_[length++] = static_cast<char>(c);
     file_.Skip();
     c = file_.Peek();
   } while (c != TTextReader::kEnd && c != 0 && !IsWhiteSpace(c));
   currentWord_[length] = '\0';
-  wordCut_ = cut;
+  // Whether characters were passed over, told from how far the word reached in the file.
+  if (trackPlaces_) wordCut_ = file_.Offset() - wordOffset_ > length;
   return true;
 }
 

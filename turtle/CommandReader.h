@@ -19,7 +19,9 @@ class CommandReader {
   // longer than 255 characters is cut there; the rest of it is passed over.
   bool ReadWord();
   const char* CurrentWord() const { return currentWord_; }
-  // Where the word read last begins in the command file, and whether it was cut.
+  // Where the word read last begins in the command file, and whether it was cut; kept only
+  // once asked for, as a plain run needs neither.
+  void TrackPlaces() { trackPlaces_ = true; }
   std::uint64_t WordOffset() const { return wordOffset_; }
   bool WordCut() const { return wordCut_; }
   // The next character that is not white space, without taking it, or TTextReader::kEnd.
@@ -41,6 +43,7 @@ class CommandReader {
 
   TTextReader file_;
   char currentWord_[kWordCapacity] = {};
+  bool trackPlaces_ = false;
   std::uint64_t wordOffset_ = 0;
   bool wordCut_ = false;
 };

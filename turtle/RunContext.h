@@ -23,5 +23,6 @@ struct RunContext {
 // leaves destination as it was.
 inline void ReadCommandNumber(RunContext& run, int which, std::int32_t& destination) {
   const bool read = run.Reader.ReadNumber(destination);
-  if (run.Observer) run.Observer->Number(which, destination, read);
+  if (run.Observer) [[unlikely]]
+    run.Observer->Number(which, destination, read);
 }

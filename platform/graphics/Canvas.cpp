@@ -23,8 +23,10 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TPoint from = penPos_;
   penPos_ = {x, y};
   if (Pen.Style == psClear) return;
-  if (OnStroke) OnStroke({from, penPos_, Pen.Width(), Pen.Color});
   Changed(Stroke(from.X, from.Y, x, y));
+  if (OnStroke) [[unlikely]] {
+    OnStroke({from, penPos_, Pen.Width(), Pen.Color});
+  }
 }
 
 void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
