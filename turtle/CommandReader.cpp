@@ -28,13 +28,18 @@ bool CommandReader::ReadWord() {
   std::size_t length = 0;
   // The first character is taken whatever it is, a zero byte included.
   do {
-    if (length < kWordCapacity - 1) currentWord_[length++] = static_cast<char>(c);
+    currentWord_[length++] = static_cast<char>(c);
     file_.Skip();
     c = file_.Peek();
-  } while (c != TTextReader::kEnd && c != 0 && !IsWhiteSpace(c));
+  } while (length < kWordCapacity - 1 && c != TTextReader::kEnd && c != 0 && !IsWhiteSpace(c));
   currentWord_[length] = '\0';
-  // Whether characters were passed over, told from how far the word reached in the file.
-  if (trackPlaces_) wordCut_ = file_.Offset() - wordOffset_ > length;
+  // A longer word is cut there, and the rest of it passed over.
+  wordCut_ = false;
+  while (c != TTextReader::kEnd && c != 0 && !IsWhiteSpace(c)) {
+    wordCut_ = true;
+    file_.Skip();
+    c = file_.Peek();
+  }
   return true;
 }
 
