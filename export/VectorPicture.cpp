@@ -17,6 +17,10 @@ namespace {
 // widths and coordinates are brought into range here first.
 constexpr int kWidestStroke = 4000;
 
+// cairo holds a path whole until it is stroked: a long one is stroked in parts, which with round
+// ends and joints looks the same and keeps the memory small.
+constexpr int kMostSegmentsPerStroke = 4096;
+
 struct Point {
   double X;
   double Y;
@@ -49,11 +53,12 @@ std::optional<std::pair<double, double>> ClipSegment(Point a, Point b, const Box
   return std::pair{t0, t1};
 }
 
-// Adds one recorded path to cairo's current path, clipped to the box: where clipping breaks
-// it, the next visible part starts a new piece.
-void AddPath(cairo_t* cr, const StrokeRecording::Path& path, const std::vector<TPoint>& points,
-             double shift, const Box& box) {
+// Strokes one recorded path, clipped to the box: where clipping breaks it, the next visible
+// part starts a new piece.
+void StrokePath(cairo_t* cr, const StrokeRecording::Path& path, const std::vector<TPoint>& points,
+                double shift, const Box& box) {
   bool connected = false;
+  int segments = 0;
   for (std::size_t i = path.First; i + 1 < path.First + path.Count; ++i) {
     const Point a{points[i].X + shift, points[i].Y + shift};
     const Point b{points[i + 1].X + shift, points[i + 1].Y + shift};
@@ -71,7 +76,13 @@ void AddPath(cairo_t* cr, const StrokeRecording::Path& path, const std::vector<T
     const Point end = at(t1);
     cairo_line_to(cr, end.X, end.Y);
     connected = t1 == 1;
+    if (++segments == kMostSegmentsPerStroke) {
+      cairo_stroke(cr);
+      cairo_move_to(cr, end.X, end.Y);
+      segments = 0;
+    }
   }
+  cairo_stroke(cr);
 }
 
 void Draw(cairo_t* cr, const StrokeRecording& strokes, int width, int height) {
@@ -86,11 +97,10 @@ void Draw(cairo_t* cr, const StrokeRecording& strokes, int width, int height) {
     const double shift = strokeWidth % 2 == 0 ? 0 : 0.5;
     const double margin = strokeWidth / 2.0 + 1;
     const Box box{-margin, -margin, width + margin, height + margin};
-    AddPath(cr, path, strokes.Points(), shift, box);
     cairo_set_line_width(cr, strokeWidth);
     cairo_set_source_rgb(cr, (path.Color & 0xFF) / 255.0, ((path.Color >> 8) & 0xFF) / 255.0,
                          ((path.Color >> 16) & 0xFF) / 255.0);
-    cairo_stroke(cr);
+    StrokePath(cr, path, strokes.Points(), shift, box);
   }
 }
 

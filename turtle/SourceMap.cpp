@@ -8,5 +8,5 @@ SourcePlace SourceMap::At(std::uint64_t commandOffset) const {
       [](std::uint64_t offset, const Entry& entry) { return offset < entry.CommandOffset; });
   if (after == entries_.begin()) return {1, 1 + commandOffset};
   const Entry& entry = *(after - 1);
-  return {entry.Place.Line, entry.Place.Column + (commandOffset - entry.CommandOffset)};
+  return {entry.Line, entry.Column + (commandOffset - entry.CommandOffset)};
 }

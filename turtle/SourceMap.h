@@ -18,14 +18,21 @@ class SourceMap {
   void Clear() { entries_.clear(); }
   // From commandOffset on, command-file bytes follow the source from place, one to one.
   void Add(std::uint64_t commandOffset, SourcePlace place) {
-    entries_.push_back({commandOffset, place});
+    entries_.push_back({commandOffset, Narrow(place.Line), Narrow(place.Column)});
   }
   SourcePlace At(std::uint64_t commandOffset) const;
 
  private:
+  static std::uint32_t Narrow(std::uint64_t value) {
+    return value > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(value);
+  }
+
+  // 16 bytes an entry: lines and columns beyond 4 billion, which only a source of that many
+  // bytes could reach, are kept as 4294967295.
   struct Entry {
     std::uint64_t CommandOffset;
-    SourcePlace Place;
+    std::uint32_t Line;
+    std::uint32_t Column;
   };
   std::vector<Entry> entries_;  // in order of CommandOffset
 };
