@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "ExtendedTrig.h"
 #include "Wrap.h"
 
 // The general forward move relies on the 80-bit extended format: another long double would
@@ -25,16 +27,17 @@ struct SineCosine {
   long double Cosine;
 };
 
-// The sine and cosine of a heading by the general formula. Extended-precision sine and cosine
-// are slow for large angles, and programs keep coming back to the same headings, so the
-// results are remembered in a small table indexed by the heading's low bits.
+// The sine and cosine of a heading by the general formula, correctly rounded. They cost more
+// than the rest of a move, and programs keep coming back to the same headings, so the results
+// are remembered in a table indexed by the heading's low bits (768 KB: a random walk of a
+// million moves finds about half its headings there).
 SineCosine HeadingSineCosine(std::int32_t heading) {
   struct Entry {
     std::int32_t Heading;
     bool Filled;
     SineCosine Value;
   };
-  static thread_local std::array<Entry, 4096> table{};
+  static thread_local std::array<Entry, 16384> table{};
   Entry& entry = table[static_cast<std::uint32_t>(heading) % table.size()];
   if (!entry.Filled || entry.Heading != heading) {
     // The angle is formed in extended precision and then rounded to double, so that
@@ -42,15 +45,32 @@ SineCosine HeadingSineCosine(std::int32_t heading) {
     const double angle = static_cast<double>(heading * kDegreesToRadians);
     entry.Heading = heading;
     entry.Filled = true;
-    ::sincosl(angle, &entry.Value.Sine, &entry.Value.Cosine);
+    const auto [sine, cosine] = SineCosineOf<long double>(angle);
+    entry.Value = {sine, cosine};
   }
   return entry.Value;
 }
 
 // The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
+// The whole number toward zero from v, for |v| < 2^62. The x87 unit truncates only after
+// switching its rounding mode, which costs more than the move itself; instead, adding 1.5 * 2^63
+// leaves the nearest whole number in the low bits of the significand, and one comparison turns
+// nearest into toward zero.
+std::int64_t TruncateTowardZero(long double v) {
+  constexpr long double kRounder = 0x3p62L;
+  const long double shifted = v + kRounder;
+  std::uint64_t significand;
+  std::memcpy(&significand, &shifted, sizeof significand);
+  std::int64_t nearest = static_cast<std::int64_t>(significand - 0xC000000000000000u);
+  const long double back = shifted - kRounder;  // the nearest whole number, exactly
+  if (v >= 0 && back > v) --nearest;
+  if (v < 0 && back < v) ++nearest;
+  return nearest;
+}
+
 std::int32_t MoveAlong(long double trig, std::int32_t distance, std::int32_t offset) {
   const long double position = trig * distance + offset;
-  return Low32(static_cast<std::int64_t>(position));
+  return Low32(TruncateTowardZero(position));
 }
 
 std::int32_t ClampComponent(std::int32_t value) {
