@@ -11,6 +11,8 @@
 #include "CommandInterpreter.h"
 #include "ProgramGenerator.h"
 #include "RendererHost.h"
+#include "CommandReader.h"
+#include "NormalizeBlocks.h"
 #include "SourceNormalizer.h"
 
 namespace {
@@ -42,6 +44,56 @@ void BM_Normalizer(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
 }
 BENCHMARK(BM_Normalizer)->Unit(benchmark::kMillisecond);
+
+// 100 MB of a program, repeated, in memory: what the normalizer's and the reader's own work
+// costs, without the file system.
+const std::string& HundredMegabyteProgram() {
+  static const std::string program = [] {
+    const std::string walk = RandomWalkProgram(50000, 3);
+    std::string all;
+    while (all.size() < 100'000'000) all += walk;
+    return all;
+  }();
+  return program;
+}
+
+struct MemorySink {
+  std::vector<unsigned char> Bytes;
+  std::size_t Used = 0;
+  unsigned char* Reserve(std::size_t size) {
+    if (Bytes.size() < Used + size) Bytes.resize(std::max(Bytes.size() * 2, Used + size));
+    return Bytes.data() + Used;
+  }
+  void Commit(std::size_t size) { Used += size; }
+};
+
+void BM_NormalizerInMemory(benchmark::State& state) {
+  const std::string& program = HundredMegabyteProgram();
+  MemorySink sink;
+  sink.Bytes.resize(2 * program.size());  // its pages touched once, before the timing
+  for (auto _ : state) {
+    TTextReader source({reinterpret_cast<const unsigned char*>(program.data()), program.size()});
+    sink.Used = 0;
+    benchmark::DoNotOptimize(NormalizeBlocks(source, sink));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * program.size()));
+}
+BENCHMARK(BM_NormalizerInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_ReaderInMemory(benchmark::State& state) {
+  const std::string& program = HundredMegabyteProgram();
+  MemorySink commands;
+  TTextReader source({reinterpret_cast<const unsigned char*>(program.data()), program.size()});
+  NormalizeBlocks(source, commands);
+  for (auto _ : state) {
+    CommandReader reader({commands.Bytes.data(), commands.Used});
+    std::int32_t number = 0;
+    while (reader.ReadWord()) reader.ReadNumber(number);
+    benchmark::DoNotOptimize(number);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * commands.Used));
+}
+BENCHMARK(BM_ReaderInMemory)->Unit(benchmark::kMillisecond);
 
 void InterpretProgram(benchmark::State& state, const std::string& program) {
   BenchFolder folder;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <random>
 
 #include "Exception.h"
 #include "support/FullDisk.h"
@@ -150,6 +151,29 @@ TEST(SourceNormalizer, SourceThatIsTheCommandFileStopsAtTheLimitUnchanged) {
   EXPECT_EQ(SourceNormalizer(DefaultWriteFunction(), {10, "too long"})
                 .Run(folder / "data.txt", folder / "data.txt"),
             2);
+}
+
+// A plain run normalizes a block at a time, a checked one byte by byte: the two must write the
+// same command file from any bytes, across the reader's buffer boundaries.
+TEST(SourceNormalizer, BlockAtATimeAndByteByByteAgree) {
+  std::mt19937 random(5);
+  const char alphabet[] = "f(1),{}) \t\n\r\x1a\0ab";
+  for (const std::size_t size : {0u, 1u, 100u, 70000u, 200000u}) {
+    TempFolder folder;
+    std::string source;
+    for (std::size_t i = 0; i < size; ++i) {
+      // 0x1A, which ends the input, only now and then.
+      char c = alphabet[random() % (sizeof alphabet - 1)];
+      if (c == '\x1a' && random() % 1000 != 0) c = ' ';
+      source += c;
+    }
+    WriteBytes(folder / "s.txt", source);
+    const std::int32_t blocks = SourceNormalizer().Run(folder / "s.txt", folder / "a.txt");
+    SourceMap map;
+    const std::int32_t bytes = SourceNormalizer().Run(folder / "s.txt", folder / "b.txt", &map);
+    EXPECT_EQ(blocks, bytes) << size;
+    EXPECT_EQ(ReadBytes(folder / "a.txt"), ReadBytes(folder / "b.txt")) << size;
+  }
 }
 
 }  // namespace

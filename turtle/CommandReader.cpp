@@ -1,5 +1,8 @@
 #include "CommandReader.h"
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 bool IsWhiteSpace(int c) {
@@ -14,13 +17,83 @@ int DigitValue(int c, int base) {
   return value < base ? value : -1;
 }
 
+// What the fast paths need to know of a byte. Carriage returns are dropped by the text rules;
+// within white space that changes nothing, elsewhere the slow path deals with them, as with
+// 0x1A (the end of the input) and zero bytes (which end a word but are no white space).
+enum ByteClass : unsigned char { kWordByte, kSpaceByte, kCarriageReturn, kSpecialByte };
+
+constexpr std::array<ByteClass, 256> MakeByteClasses() {
+  std::array<ByteClass, 256> classes{};
+  for (const int space : {' ', '\t', '\n', '\v', '\f'}) classes[space] = kSpaceByte;
+  classes['\r'] = kCarriageReturn;
+  classes[0x1A] = kSpecialByte;
+  classes[0] = kSpecialByte;
+  return classes;
+}
+constexpr auto kByteClasses = MakeByteClasses();
+
+// Past white space and carriage returns.
+const unsigned char* SkipSpace(const unsigned char* p, const unsigned char* end) {
+  while (p < end && (kByteClasses[*p] == kSpaceByte || kByteClasses[*p] == kCarriageReturn)) ++p;
+  return p;
+}
+
+// Whether what follows a word or a number at p ends it for certain: white space, or carriage
+// returns and then white space. Anything else (the buffer's end among it) is for the slow path.
+bool EndsForCertain(const unsigned char* p, const unsigned char* end) {
+  while (p < end && kByteClasses[*p] == kCarriageReturn) ++p;
+  return p < end && kByteClasses[*p] == kSpaceByte;
+}
+
 }  // namespace
+
+// The fast paths take a word or a number straight from the reader's buffer when it lies there
+// whole, with nothing the text rules treat specially; everything else goes the slow way, one
+// character at a time, from where the reader stands.
+bool CommandReader::ReadWord() {
+  const std::span<const unsigned char> block = file_.Block();
+  const unsigned char* const start = block.data();
+  const unsigned char* const end = start + block.size();
+  const unsigned char* p = SkipSpace(start, end);
+  const unsigned char* q = p;
+  while (q < end && kByteClasses[*q] == kWordByte) ++q;
+  const auto length = static_cast<std::size_t>(q - p);
+  if (length == 0 || length >= kWordCapacity || !EndsForCertain(q, end)) return ReadWordSlowly();
+  if (trackPlaces_) wordOffset_ = file_.Offset() + static_cast<std::uint64_t>(p - start);
+  std::memcpy(currentWord_, p, length);
+  currentWord_[length] = '\0';
+  wordCut_ = false;
+  file_.Consume(static_cast<std::size_t>(q - start));
+  return true;
+}
+
+bool CommandReader::ReadNumber(std::int32_t& destination) {
+  const std::span<const unsigned char> block = file_.Block();
+  const unsigned char* const start = block.data();
+  const unsigned char* const end = start + block.size();
+  const unsigned char* p = SkipSpace(start, end);
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Decimal only: a leading zero (octal, hexadecimal) goes the slow way.
+  if (p == end || *p < '1' || *p > '9') return ReadNumberSlowly(destination);
+  std::uint32_t value = 0;
+  for (; p < end && *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
+  // A digit after carriage returns would continue the number.
+  const unsigned char* after = p;
+  while (after < end && kByteClasses[*after] == kCarriageReturn) ++after;
+  if (after == end || (*after >= '0' && *after <= '9') || kByteClasses[*after] == kSpecialByte) {
+    if (after == end || after != p) return ReadNumberSlowly(destination);
+  }
+  destination = static_cast<std::int32_t>(negative ? 0u - value : value);
+  file_.Consume(static_cast<std::size_t>(p - start));
+  return true;
+}
 
 void CommandReader::SkipWhiteSpace() {
   while (IsWhiteSpace(file_.Peek())) file_.Skip();
 }
 
-bool CommandReader::ReadWord() {
+bool CommandReader::ReadWordSlowly() {
   SkipWhiteSpace();
   int c = file_.Peek();
   if (c == TTextReader::kEnd) return false;
@@ -43,7 +116,7 @@ bool CommandReader::ReadWord() {
   return true;
 }
 
-bool CommandReader::ReadNumber(std::int32_t& destination) {
+bool CommandReader::ReadNumberSlowly(std::int32_t& destination) {
   SkipWhiteSpace();
   bool negative = false;
   if (const int c = file_.Peek(); c == '+' || c == '-') {

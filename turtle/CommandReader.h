@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "TextReader.h"
@@ -14,6 +15,8 @@ class CommandReader {
   static constexpr std::size_t kWordCapacity = 256;  // 255 characters and the terminating zero
 
   explicit CommandReader(const std::string& path) : file_(path) {}
+  // Reads a command file held in memory, which must outlive the reader.
+  explicit CommandReader(std::span<const unsigned char> bytes) : file_(bytes) {}
 
   // Reads the next word into CurrentWord; false when the file holds no further word. A word
   // longer than 255 characters is cut there; the rest of it is passed over.
@@ -39,6 +42,8 @@ class CommandReader {
   int GetChar() { return file_.Get(); }
 
  private:
+  bool ReadWordSlowly();
+  bool ReadNumberSlowly(std::int32_t& destination);
   void SkipWhiteSpace();
 
   TTextReader file_;

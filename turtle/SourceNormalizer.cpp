@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "Exception.h"
+#include "NormalizeBlocks.h"
 #include "TextReader.h"
 #include "Wrap.h"
 
@@ -59,15 +61,12 @@ std::int32_t Normalize(NextByte next, TOutputFile& out, Mapping& map) {
   return commandCount;
 }
 
-// With a map to fill, the loop keeps it; without one it is the plain loop.
-template <typename NextByte>
-std::int32_t Normalize(NextByte next, TOutputFile& out, SourceMap* map) {
-  if (map) {
-    SourceMapBuilder builder(*map);
-    return Normalize(next, out, builder);
-  }
-  NoSourceMap none;
-  return Normalize(next, out, none);
+// Without a map, the plain loop a block at a time; with one, byte by byte through the text
+// rules, telling the map what became of each byte.
+std::int32_t Normalize(TTextReader& source, TOutputFile& out, SourceMap* map) {
+  if (!map) return NormalizeBlocks(source, out);
+  SourceMapBuilder builder(*map);
+  return Normalize([&] { return source.Get(); }, out, builder);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -84,23 +83,30 @@ std::int32_t SourceNormalizer::Run(const std::string& sourceName,
   auto source = std::make_unique<TTextReader>(sourceName);
 
   if (SameFile(sourceName, commandFileName)) {
-    // Creating the command file would empty the source: take it into memory first.
+    // Creating the command file would empty the source: take it into memory first, as far as
+    // the 0x1A that would end it.
     std::vector<unsigned char> program;
-    for (int c = source->Get(); c != TTextReader::kEnd; c = source->Get()) {
-      if (program.size() == limit_.Bytes) throw ESizeLimitPassed(limit_.Message);
-      program.push_back(static_cast<unsigned char>(c));
+    for (auto block = source->Block(); !block.empty(); block = source->Block()) {
+      const void* endMark = std::memchr(block.data(), 0x1A, block.size());
+      const std::size_t take =
+          endMark
+              ? static_cast<std::size_t>(static_cast<const unsigned char*>(endMark) - block.data())
+              : block.size();
+      if (limit_.Bytes - program.size() < take) throw ESizeLimitPassed(limit_.Message);
+      program.insert(program.end(), block.begin(), block.begin() + static_cast<long>(take));
+      if (endMark) break;
+      source->Consume(take);
     }
     source.reset();
+    TTextReader inMemory(program);
     TOutputFile out(commandFileName, write_, limit_);
-    std::size_t at = 0;
-    const auto count = Normalize(
-        [&] { return at < program.size() ? int{program[at++]} : TTextReader::kEnd; }, out, map);
+    const auto count = Normalize(inMemory, out, map);
     out.Close();
     return count;
   }
 
   TOutputFile out(commandFileName, write_, limit_);
-  const auto count = Normalize([&] { return source->Get(); }, out, map);
+  const auto count = Normalize(*source, out, map);
   source.reset();
   out.Close();
   return count;

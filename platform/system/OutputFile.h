@@ -29,6 +29,14 @@ class TOutputFile {
     buffer_[used_++] = byte;
   }
   void Write(const void* data, size_t size);
+  // Room for `size` bytes (at most the buffer's size) to be written directly, then Commit how
+  // many were.
+  unsigned char* Reserve(size_t size) {
+    if (buffer_.size() - used_ < size) Flush();
+    return buffer_.data() + used_;
+  }
+  void Commit(size_t size) { used_ += size; }
+  static constexpr size_t kBufferSize = size_t{1} << 16;
   // Flushes and closes; throws EWriteError when anything could not be written.
   void Close();
 
@@ -40,5 +48,5 @@ class TOutputFile {
   std::uint64_t written_ = 0;
   int fd_ = -1;
   size_t used_ = 0;
-  std::array<unsigned char, 1 << 16> buffer_;
+  std::array<unsigned char, kBufferSize> buffer_;
 };

@@ -8,7 +8,11 @@
 
 #include "Exception.h"
 
+TTextReader::TTextReader(std::span<const unsigned char> bytes)
+    : data_(bytes.data()), end_(bytes.size()), atEnd_(true) {}
+
 TTextReader::TTextReader(const std::string& path) {
+  data_ = buffer_.data();
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
   if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) {
@@ -19,7 +23,7 @@ TTextReader::TTextReader(const std::string& path) {
 }
 
 TTextReader::~TTextReader() {
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool TTextReader::Refill() {

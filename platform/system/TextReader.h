@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class TTextReader {
@@ -12,6 +13,8 @@ class TTextReader {
 
   // Throws EFOpenError when the path cannot be opened or is not a regular file.
   explicit TTextReader(const std::string& path);
+  // Reads bytes held in memory, which must outlive the reader.
+  explicit TTextReader(std::span<const unsigned char> bytes);
   ~TTextReader();
   TTextReader(const TTextReader&) = delete;
   TTextReader& operator=(const TTextReader&) = delete;
@@ -20,7 +23,7 @@ class TTextReader {
   int Peek() {
     while (true) {
       if (pos_ < end_) {
-        const unsigned char c = buffer_[pos_];
+        const unsigned char c = data_[pos_];
         if (c == 0x0D) {
           ++pos_;
           continue;
@@ -38,6 +41,14 @@ class TTextReader {
     if (c != kEnd) Skip();
     return c;
   }
+  // The unread bytes as they stand in the file, refilled when none are left; empty at the end.
+  // For work a block at a time: the caller applies the text rules itself.
+  std::span<const unsigned char> Block() {
+    if (pos_ == end_ && !Refill()) return {};
+    return {data_ + pos_, end_ - pos_};
+  }
+  void Consume(size_t count) { pos_ += count; }
+
   // How many bytes of the file lie before the next byte, carriage returns included; after a
   // Peek, the place of the byte it returned.
   std::uint64_t Offset() const { return bufferStart_ + pos_; }
@@ -45,8 +56,9 @@ class TTextReader {
  private:
   bool Refill();  // throws EReadError
 
-  int fd_ = -1;
-  std::uint64_t bufferStart_ = 0;  // offset in the file of buffer_[0]
+  int fd_ = -1;  // -1: reading from memory
+  const unsigned char* data_;
+  std::uint64_t bufferStart_ = 0;  // offset in the file of data_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
   bool atEnd_ = false;
