@@ -83,6 +83,16 @@ void RunWords(RunContext& run, std::int32_t commandCount) {
 
 void CommandInterpreter::Run(const std::string& commandFileName, std::int32_t commandCount) {
   CommandReader reader(commandFileName);
+  Run(reader, commandCount);
+}
+
+void CommandInterpreter::Run(std::span<const unsigned char> commandFile,
+                             std::int32_t commandCount) {
+  CommandReader reader(commandFile);
+  Run(reader, commandCount);
+}
+
+void CommandInterpreter::Run(CommandReader& reader, std::int32_t commandCount) {
   TCanvas& canvas = host_.Canvas();
   RunContext run{reader, host_, canvas, TurtleState{}, ColourComponents{}, 0, observer_};
   canvas.Pen.Style = psClear;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "CommandReader.h"
 #include "RunObserver.h"
 #include "TurtleHost.h"
 
@@ -16,8 +18,12 @@ class CommandInterpreter {
 
   // Throws EFOpenError when the command file cannot be opened.
   void Run(const std::string& commandFileName, std::int32_t commandCount);
+  // The same on a command file held in memory.
+  void Run(std::span<const unsigned char> commandFile, std::int32_t commandCount);
 
  private:
+  void Run(CommandReader& reader, std::int32_t commandCount);
+
   TurtleHost& host_;
   RunObserver* observer_;
 };

@@ -15,12 +15,16 @@ TBitmap::TBitmap(int width, int height) : width_(width), height_(height) {
   }
 }
 
+[[gnu::noinline]] void FillPixels(TPixel* row, std::size_t count, TPixel pixel) {
+  std::fill_n(row, count, pixel);
+}
+
 TRect TBitmap::Fill(const TRect& rect, TPixel pixel) {
   const TRect area{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width_),
                    std::min(rect.Bottom, height_)};
   if (area.IsEmpty()) return {};
   for (int y = area.Top; y < area.Bottom; ++y) {
-    std::fill(Row(y) + area.Left, Row(y) + area.Right, pixel);
+    FillPixels(Row(y) + area.Left, static_cast<std::size_t>(area.Right - area.Left), pixel);
   }
   return area;
 }

@@ -7,6 +7,10 @@
 #include "Color.h"
 #include "Rect.h"
 
+// Sets count pixels from row on: the one loop every span of every stroke goes through, kept
+// apart so that fuzzing builds can leave it out of their coverage.
+void FillPixels(TPixel* row, std::size_t count, TPixel pixel);
+
 class TBitmap {
  public:
   static constexpr int kDefaultSize = 700;

@@ -38,8 +38,8 @@ TRect DrawThinLine(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64
 
   if (walk.Minor == 0 && xMajor) {  // horizontal: one span of a row
     TPixel* row = bitmap.Row(static_cast<int>(minorFirst));
-    std::fill(row + std::min(majorFirst, majorLast), row + std::max(majorFirst, majorLast) + 1,
-              pixel);
+    FillPixels(row + std::min(majorFirst, majorLast),
+               static_cast<std::size_t>(std::llabs(majorLast - majorFirst) + 1), pixel);
     return SpanRect(majorFirst, minorFirst, majorLast, minorLast);
   }
 

@@ -181,7 +181,7 @@ TRect DrawExact(TBitmap& bitmap, std::int64_t ax, std::int64_t ay, std::int64_t 
     const std::int64_t right = std::min(span.Right, lastColumn);
     if (!span.Empty() && left <= right) {
       TPixel* row = bitmap.Row(static_cast<int>(y));
-      std::fill(row + left, row + right + 1, pixel);
+      FillPixels(row + left, static_cast<std::size_t>(right - left + 1), pixel);
       touched = touched.United({static_cast<int>(left), static_cast<int>(y),
                                 static_cast<int>(right + 1), static_cast<int>(y + 1)});
     }

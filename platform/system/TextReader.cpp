@@ -12,7 +12,8 @@ TTextReader::TTextReader(std::span<const unsigned char> bytes)
     : data_(bytes.data()), end_(bytes.size()), atEnd_(true) {}
 
 TTextReader::TTextReader(const std::string& path) {
-  data_ = buffer_.data();
+  buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
+  data_ = buffer_.get();
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
   if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) {
@@ -30,7 +31,7 @@ bool TTextReader::Refill() {
   if (atEnd_) return false;
   ssize_t got;
   do {
-    got = ::read(fd_, buffer_.data(), buffer_.size());
+    got = ::read(fd_, buffer_.get(), kBufferSize);
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw EReadError();
   bufferStart_ += end_;

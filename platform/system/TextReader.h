@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -62,5 +63,6 @@ class TTextReader {
   size_t pos_ = 0;
   size_t end_ = 0;
   bool atEnd_ = false;
-  std::array<unsigned char, 1 << 16> buffer_;
+  static constexpr size_t kBufferSize = size_t{1} << 16;
+  std::unique_ptr<unsigned char[]> buffer_;  // for a file; memory is read where it lies
 };
