@@ -31,9 +31,9 @@ constexpr std::array<Replacement, 256> MakeReplacements() {
 }
 inline constexpr auto kReplacements = MakeReplacements();
 
-// At most this many source bytes at a time, so that their command-file bytes fit the room
-// asked of the sink.
-constexpr std::size_t kBlock = 16384;
+// At most this many source bytes at a time: their command-file bytes (three times as many at
+// most) then fit a file's buffer many times over, so it is written in full buffers.
+constexpr std::size_t kBlock = 4096;
 
 }  // namespace normalize_blocks
 
