@@ -193,8 +193,9 @@ TRect DrawExact(TBitmap& bitmap, std::int64_t ax, std::int64_t ay, std::int64_t 
   return touched;
 }
 
-// The same rule in floating point, for strokes beyond the exact range: there the picture sees
-// at most the straight edge of a stroke far wider than itself, or nothing.
+// The same rule in floating point, for a stroke with an end beyond the exact range or wider
+// than the exact path takes: solved afresh for every row, with divisions and square roots. Where
+// both apply, the two give the same pixels.
 
 // Doubles hold every coordinate (at most 2^33 apart) exactly; what they round is far below a
 // pixel at any place the picture can show.
