@@ -29,26 +29,51 @@ struct SineCosine {
 
 // The sine and cosine of a heading by the general formula, correctly rounded. They cost more
 // than the rest of a move, and programs keep coming back to the same headings, so the results
-// are remembered in a table indexed by the heading's low bits (768 KB: a random walk of a
-// million moves finds about half its headings there).
-SineCosine HeadingSineCosine(std::int32_t heading) {
-  struct Entry {
-    std::int32_t Heading;
-    bool Filled;
-    SineCosine Value;
-  };
-  static thread_local std::array<Entry, 16384> table{};
-  Entry& entry = table[static_cast<std::uint32_t>(heading) % table.size()];
-  if (!entry.Filled || entry.Heading != heading) {
+// are remembered in a table indexed by the heading's low bits. An entry keeps only the 10 bytes
+// that an extended value has, so that 16,384 of them take 384 KB and mostly stay in the
+// processor's cache: a random walk of a million moves finds about half its headings there.
+class HeadingTable {
+ public:
+  static constexpr std::size_t kEntries = 16384;
+
+  HeadingTable() {
+    // An empty slot holds a heading that belongs to the next slot, so it matches no lookup.
+    for (std::size_t i = 0; i < kEntries; ++i)
+      entries_[i].Heading = static_cast<std::int32_t>(i + 1);
+  }
+
+  SineCosine Lookup(std::int32_t heading) {
+    Entry& entry = entries_[static_cast<std::uint32_t>(heading) % kEntries];
+    SineCosine value{};
+    if (entry.Heading == heading) {
+      std::memcpy(&value.Sine, entry.Sine, kBytes);
+      std::memcpy(&value.Cosine, entry.Cosine, kBytes);
+      return value;
+    }
     // The angle is formed in extended precision and then rounded to double, so that
     // "ri 30, f 10" ends at x 354: the cosine of that double is just under 0.5.
     const double angle = static_cast<double>(heading * kDegreesToRadians);
-    entry.Heading = heading;
-    entry.Filled = true;
     const auto [sine, cosine] = SineCosineOf<long double>(angle);
-    entry.Value = {sine, cosine};
+    value = {sine, cosine};
+    entry.Heading = heading;
+    std::memcpy(entry.Sine, &value.Sine, kBytes);
+    std::memcpy(entry.Cosine, &value.Cosine, kBytes);
+    return value;
   }
-  return entry.Value;
+
+ private:
+  static constexpr std::size_t kBytes = 10;  // sign, exponent and 64-bit significand
+  struct Entry {
+    std::int32_t Heading;
+    unsigned char Sine[kBytes];
+    unsigned char Cosine[kBytes];
+  };
+  std::array<Entry, kEntries> entries_;
+};
+
+SineCosine HeadingSineCosine(std::int32_t heading) {
+  static thread_local HeadingTable table;
+  return table.Lookup(heading);
 }
 
 // The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
