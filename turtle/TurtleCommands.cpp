@@ -2,29 +2,25 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
-#include <limits>
+#include <type_traits>
 
+#include "Extended.h"
 #include "ExtendedTrig.h"
 #include "Wrap.h"
-
-// The general forward move relies on the 80-bit extended format: another long double would
-// draw other pictures.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must have a 64-bit significand (x86 extended precision)");
 
 namespace {
 
 constexpr std::int32_t kCentre = 350;
 
-// Degrees to radians as the nearest extended value to this decimal, one unit in the last
-// place above pi/180; it decides which pixel some moves end on.
-constexpr long double kDegreesToRadians = 0.01745329251994329577L;
+// Degrees to radians: 0.01745329251994329577 rounded to the nearest extended value, one unit
+// in the last place above pi/180; it decides which pixel some moves end on. Written in binary,
+// as a long double with more digits would round the decimal otherwise.
+const Extended kDegreesToRadians = Extended(0x8efa351294e9c8afp-69L);
 
 struct SineCosine {
-  long double Sine;
-  long double Cosine;
+  Extended Sine;
+  Extended Cosine;
 };
 
 // The sine and cosine of a heading by the general formula, correctly rounded. They cost more
@@ -44,29 +40,22 @@ class HeadingTable {
 
   SineCosine Lookup(std::int32_t heading) {
     Entry& entry = entries_[static_cast<std::uint32_t>(heading) % kEntries];
-    SineCosine value{};
-    if (entry.Heading == heading) {
-      std::memcpy(&value.Sine, entry.Sine, kBytes);
-      std::memcpy(&value.Cosine, entry.Cosine, kBytes);
-      return value;
-    }
+    if (entry.Heading == heading) return {entry.Sine.Get(), entry.Cosine.Get()};
     // The angle is formed in extended precision and then rounded to double, so that
     // "ri 30, f 10" ends at x 354: the cosine of that double is just under 0.5.
-    const double angle = static_cast<double>(heading * kDegreesToRadians);
-    const auto [sine, cosine] = SineCosineOf<long double>(angle);
-    value = {sine, cosine};
+    const double angle = static_cast<double>(Extended(heading) * kDegreesToRadians);
+    const auto [sine, cosine] = SineCosineOf<Extended>(angle);
     entry.Heading = heading;
-    std::memcpy(entry.Sine, &value.Sine, kBytes);
-    std::memcpy(entry.Cosine, &value.Cosine, kBytes);
-    return value;
+    entry.Sine.Set(sine);
+    entry.Cosine.Set(cosine);
+    return {sine, cosine};
   }
 
  private:
-  static constexpr std::size_t kBytes = 10;  // sign, exponent and 64-bit significand
   struct Entry {
     std::int32_t Heading;
-    unsigned char Sine[kBytes];
-    unsigned char Cosine[kBytes];
+    StoredExtended<Extended> Sine;
+    StoredExtended<Extended> Cosine;
   };
   std::array<Entry, kEntries> entries_;
 };
@@ -76,25 +65,30 @@ SineCosine HeadingSineCosine(std::int32_t heading) {
   return table.Lookup(heading);
 }
 
-// The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
 // The whole number toward zero from v, for |v| < 2^62. The x87 unit truncates only after
 // switching its rounding mode, which costs more than the move itself; instead, adding 1.5 * 2^63
 // leaves the nearest whole number in the low bits of the significand, and one comparison turns
-// nearest into toward zero.
-std::int64_t TruncateTowardZero(long double v) {
-  constexpr long double kRounder = 0x3p62L;
-  const long double shifted = v + kRounder;
-  std::uint64_t significand;
-  std::memcpy(&significand, &shifted, sizeof significand);
-  std::int64_t nearest = static_cast<std::int64_t>(significand - 0xC000000000000000u);
-  const long double back = shifted - kRounder;  // the nearest whole number, exactly
-  if (v >= 0 && back > v) --nearest;
-  if (v < 0 && back < v) ++nearest;
-  return nearest;
+// nearest into toward zero. The software type truncates as it converts.
+template <typename T>
+std::int64_t TruncateTowardZero(T v) {
+  if constexpr (!std::is_same_v<T, long double>) {
+    return static_cast<std::int64_t>(v);
+  } else {
+    constexpr long double kRounder = 0x3p62L;
+    const long double shifted = v + kRounder;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    std::int64_t nearest = static_cast<std::int64_t>(significand - 0xC000000000000000u);
+    const long double back = shifted - kRounder;  // the nearest whole number, exactly
+    if (v >= 0 && back > v) --nearest;
+    if (v < 0 && back < v) ++nearest;
+    return nearest;
+  }
 }
 
-std::int32_t MoveAlong(long double trig, std::int32_t distance, std::int32_t offset) {
-  const long double position = trig * distance + offset;
+// The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
+std::int32_t MoveAlong(Extended trig, std::int32_t distance, std::int32_t offset) {
+  const Extended position = trig * Extended(distance) + Extended(offset);
   return Low32(TruncateTowardZero(position));
 }
 

@@ -1,0 +1,32 @@
+// The software extended type against the x87 unit on tens of millions of operations: sums,
+// differences, products and comparisons of random operands weighted toward ties, carries,
+// cancellation and zeros, and conversions. Prints the counts; exits 1 on any difference.
+// Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: 50,000,000 operations)
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/ExtendedOperands.h"
+
+int main(int argc, char** argv) {
+  const long pairs = argc > 1 ? std::atol(argv[1]) : 10000000;
+  OperandSource operands(2026);
+  long operations = 0, wrong = 0;
+  auto count = [&](bool same) {
+    ++operations;
+    wrong += !same;
+  };
+  for (long i = 0; i < pairs; ++i) {
+    const ExtendedPair a = operands.Next();
+    const ExtendedPair b = operands.Next(&a);
+    count(SameBits(a.Hardware + b.Hardware, a.Software + b.Software));
+    count(SameBits(a.Hardware - b.Hardware, a.Software - b.Software));
+    count(SameBits(a.Hardware * b.Hardware, a.Software * b.Software));
+    count((a.Hardware < b.Hardware) == (a.Software < b.Software));
+    const double hardware = static_cast<double>(a.Hardware);
+    const double software = static_cast<double>(a.Software);
+    count(hardware == software || (hardware != hardware && software != software));
+  }
+  std::printf("%ld operations on %ld operand pairs: %ld differ from the hardware\n", operations,
+              pairs, wrong);
+  return wrong == 0 ? 0 : 1;
+}

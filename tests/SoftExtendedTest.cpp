@@ -1,0 +1,88 @@
+// The software extended type against the x87 unit, bit for bit: every operation the forward
+// move and its sine and cosine use, on random operands weighted toward ties, carries,
+// cancellation and zeros (bench/extended-sweep runs tens of millions).
+#include "SoftExtended.h"
+
+#include <gtest/gtest.h>
+
+#include "ExtendedTrig.h"
+#include "support/ExtendedOperands.h"
+
+namespace {
+
+struct Mismatches {
+  long Operations = 0;
+  long Wrong = 0;
+};
+
+void Expect(bool same, Mismatches& counts, const char* what) {
+  ++counts.Operations;
+  if (!same && counts.Wrong++ < 5) ADD_FAILURE() << what;
+}
+
+TEST(SoftExtended, ArithmeticAgreesWithTheHardwareBitForBit) {
+  OperandSource operands(1);
+  Mismatches counts;
+  for (int i = 0; i < 300000; ++i) {
+    const ExtendedPair a = operands.Next();
+    const ExtendedPair b = operands.Next(&a);
+    Expect(SameBits(a.Hardware + b.Hardware, a.Software + b.Software), counts, "+");
+    Expect(SameBits(a.Hardware - b.Hardware, a.Software - b.Software), counts, "-");
+    Expect(SameBits(a.Hardware * b.Hardware, a.Software * b.Software), counts, "*");
+    Expect((a.Hardware < b.Hardware) == (a.Software < b.Software), counts, "<");
+    Expect((a.Hardware == b.Hardware) == (a.Software == b.Software), counts, "==");
+  }
+  EXPECT_EQ(counts.Wrong, 0) << "of " << counts.Operations;
+}
+
+TEST(SoftExtended, ConversionsAgreeWithTheHardware) {
+  OperandSource operands(2);
+  Mismatches counts;
+  for (int i = 0; i < 200000; ++i) {
+    const auto whole = static_cast<int>(operands.Bits());
+    Expect(SameBits(static_cast<long double>(whole), SoftExtended(whole)), counts, "int");
+    double real;
+    std::uint64_t bits = operands.Bits();
+    bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (std::uint64_t(900 + bits % 250) << 52);
+    std::memcpy(&real, &bits, sizeof real);
+    Expect(SameBits(static_cast<long double>(real), SoftExtended(real)), counts, "from double");
+    const ExtendedPair a = operands.Next();
+    const double hardwareDouble = static_cast<double>(a.Hardware);
+    const double softwareDouble = static_cast<double>(a.Software);
+    Expect(std::memcmp(&hardwareDouble, &softwareDouble, sizeof(double)) == 0, counts, "to double");
+    // Truncation, where the value fits.
+    const long double position = a.Hardware * 0x1p-16300L;
+    if (position > -0x1p62L && position < 0x1p62L) {
+      Expect(static_cast<std::int64_t>(position) ==
+                 static_cast<std::int64_t>(a.Software * SoftExtended(0x1p-16300L)),
+             counts, "truncation");
+    }
+    Expect(SameBits(static_cast<long double>(0x8efa351294e9c8afp-69L),
+                    SoftExtended(0x8efa351294e9c8afp-69L)),
+           counts, "constant");
+  }
+  EXPECT_EQ(counts.Wrong, 0) << "of " << counts.Operations;
+}
+
+// The sine and cosine carried out in the software type give the hardware's bits.
+TEST(SoftExtended, SineAndCosineAgreeWithTheHardware) {
+  constexpr long double kDegreesToRadians = 0x8efa351294e9c8afp-69L;
+  OperandSource random(3);
+  long compared = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const auto heading = static_cast<std::int32_t>(i < 20000 ? i * 90 - 900000 + i % 3 - 1
+                                                             : static_cast<int>(random.Bits()));
+    const double angle = static_cast<double>(heading * kDegreesToRadians);
+    const double softAngle =
+        static_cast<double>(SoftExtended(heading) * SoftExtended(kDegreesToRadians));
+    ASSERT_EQ(angle, softAngle) << heading;
+    const auto hardware = SineCosineOf<long double>(angle);
+    const auto software = SineCosineOf<SoftExtended>(angle);
+    ASSERT_TRUE(SameBits(hardware.Sine, software.Sine)) << heading;
+    ASSERT_TRUE(SameBits(hardware.Cosine, software.Cosine)) << heading;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 40000);
+}
+
+}  // namespace
