@@ -4,12 +4,25 @@
 
 #include "BmpFile.h"
 #include "Exception.h"
-#include "PngFile.h"
 #include "SaveFile.h"
+
+#if defined(TURTLEDRAW_EXPORT)
+#include "PngFile.h"
 #include "VectorPicture.h"
+#endif
 
 namespace {
 
+#if !defined(TURTLEDRAW_EXPORT)
+// A build without cairo (as the ARM64 one is here) writes BMP only.
+std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording&,
+                                  PictureFormat format) {
+  if (format != PictureFormat::Bmp) {
+    throw Exception("this turtle-render was built without PNG, SVG and PDF; it writes BMP only");
+  }
+  return EncodeBmp(bitmap);
+}
+#else
 std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording& strokes,
                                   PictureFormat format) {
   switch (format) {
@@ -24,6 +37,7 @@ std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording& 
   }
   return EncodeBmp(bitmap);
 }
+#endif
 
 }  // namespace
 

@@ -26,8 +26,10 @@ std::string RandomWalk(int moves) {
   for (int i = 0; i < moves; ++i) {
     if (i % 500 == 0) program += "c(" + std::to_string(random() % 256) + ",90,200)";
     if (i % 700 == 0) program += "p(" + std::to_string(1 + random() % 4) + ")";
-    program += "ri(" + std::to_string(static_cast<int>(random() % 359) - 179) + ")f(" +
-               std::to_string(1 + random() % 12) + ")";
+    // One draw at a time: the order of the operands of + is not fixed.
+    const int turn = static_cast<int>(random() % 359) - 179;
+    const int step = 1 + static_cast<int>(random() % 12);
+    program += "ri(" + std::to_string(turn) + ")f(" + std::to_string(step) + ")";
   }
   return program;
 }
@@ -59,7 +61,7 @@ TEST(RecordedPictures, SameAsTheX8664Build) {
   for (const auto& [name, checksum] : recorded) {
     EXPECT_EQ(Draw(ReadBytes((examples / name).string())), checksum) << name;
   }
-  EXPECT_EQ(Draw(RandomWalk(20000)), 6789058947189516213u) << "random walk";
+  EXPECT_EQ(Draw(RandomWalk(20000)), 13000510393967107211u) << "random walk";
   EXPECT_EQ(Draw(Dragon(14)), 9793631548443281571u) << "dragon";
 }
 

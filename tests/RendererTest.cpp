@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "support/TempFolder.h"
@@ -98,6 +99,9 @@ TEST(Renderer, CheckReportsAndSetsTheStatus) {
 }
 
 TEST(Renderer, PictureOnStandardOutputAndByExtension) {
+#if !defined(TURTLEDRAW_EXPORT)
+  GTEST_SKIP() << "built without PNG, SVG and PDF";
+#endif
   TempFolder folder;
   WriteBytes(folder / "s.txt", "p(2) f(100)");
   ASSERT_EQ(Render(folder, "-o - --format png s.txt").status, 0);
@@ -120,13 +124,20 @@ TEST(Renderer, SignalRemovesTheTemporaryFiles) {
   const std::string pipe = folder / "endless";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string tmpdir = "TMPDIR=" + folder / "tmp";
-  std::vector<std::string> words = {TURTLE_RENDER, "-o", folder / "out.bmp", pipe};
+  // The renderer's command: its path, after the emulator's words where there is one.
+  std::vector<std::string> words;
+  std::istringstream command(TURTLE_RENDER);
+  for (std::string word; command >> word;) words.push_back(word);
+  for (const std::string& word : {std::string("-o"), folder / "out.bmp", pipe}) {
+    words.push_back(word);
+  }
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  char* envp[] = {const_cast<char*>(tmpdir.c_str()), nullptr};
+  const std::string path = "PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "");
+  char* envp[] = {const_cast<char*>(tmpdir.c_str()), const_cast<char*>(path.c_str()), nullptr};
   pid_t child = 0;
-  ASSERT_EQ(::posix_spawn(&child, TURTLE_RENDER, nullptr, nullptr, argv.data(), envp), 0);
+  ASSERT_EQ(::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp), 0);
   const int writer = ::open(pipe.c_str(), O_WRONLY);  // waits until the renderer reads
   ASSERT_GE(writer, 0);
   ASSERT_EQ(::write(writer, "p(1) f(10)", 10), 10);
