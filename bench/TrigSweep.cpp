@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr long double kDegreesToRadians = 0.01745329251994329577L;
-
 struct Counts {
   long Tested = 0;
   long Wrong = 0;
@@ -24,20 +22,16 @@ struct Counts {
 };
 
 void Check(std::int32_t heading, Counts& counts) {
-  const double angle = static_cast<double>(heading * kDegreesToRadians);
-  const auto mine = SineCosineOf<long double>(angle);
-  const OracleValue sine = OracleSine(angle), cosine = OracleCosine(angle);
+  const HeadingCheck check = CheckHeading(heading);
   ++counts.Tested;
-  if (sine.NearTie || cosine.NearTie) {
+  if (check.NearTie) {
     ++counts.NearTies;
     return;
   }
-  if (mine.Sine != sine.Rounded || mine.Cosine != cosine.Rounded) {
-    if (counts.Wrong++ < 10) std::printf("  not correctly rounded: heading %d\n", heading);
+  if (!check.CorrectlyRounded && counts.Wrong++ < 10) {
+    std::printf("  not correctly rounded: heading %d\n", heading);
   }
-  long double librarySine, libraryCosine;
-  ::sincosl(angle, &librarySine, &libraryCosine);
-  counts.LibraryDiffers += librarySine != sine.Rounded || libraryCosine != cosine.Rounded;
+  counts.LibraryDiffers += !check.LibraryCorrect;
 }
 
 void Report(const char* kind, const Counts& counts) {

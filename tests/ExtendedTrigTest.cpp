@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr long double kDegreesToRadians = 0.01745329251994329577L;
+constexpr long double kDegreesToRadians = 0x8efa351294e9c8afp-69L;  // 0.01745329251994329577
 
 struct SweepCounts {
   long Tested = 0;
@@ -19,17 +19,12 @@ struct SweepCounts {
 };
 
 void Check(std::int64_t heading, SweepCounts& counts) {
-  const auto h = static_cast<std::int32_t>(heading);
-  const double angle = static_cast<double>(h * kDegreesToRadians);
-  const auto mine = SineCosineOf<long double>(angle);
-  const OracleValue sine = OracleSine(angle), cosine = OracleCosine(angle);
+  const HeadingCheck check = CheckHeading(static_cast<std::int32_t>(heading));
   ++counts.Tested;
-  if (sine.NearTie || cosine.NearTie) {
+  if (check.NearTie) {
     ++counts.NearTies;
-    return;
-  }
-  if (mine.Sine != sine.Rounded || mine.Cosine != cosine.Rounded) {
-    if (counts.Wrong++ < 5) ADD_FAILURE() << "heading " << h;
+  } else if (!check.CorrectlyRounded && counts.Wrong++ < 5) {
+    ADD_FAILURE() << "heading " << heading;
   }
 }
 

@@ -7,6 +7,9 @@
 #include <quadmath.h>
 
 #include <cmath>
+#include <cstdint>
+
+#include "ExtendedTrig.h"
 
 struct OracleValue {
   long double Rounded;
@@ -32,4 +35,23 @@ inline OracleValue OracleSine(double angle) {
 
 inline OracleValue OracleCosine(double angle) {
   return RoundedToExtended(cosq(static_cast<__float128>(angle)));
+}
+
+// What a heading's sine and cosine came to, against the reference.
+struct HeadingCheck {
+  bool NearTie;           // the reference cannot decide; nothing else is known
+  bool CorrectlyRounded;  // both ours are the reference's
+  bool LibraryCorrect;    // both of the C library's sincosl are the reference's
+};
+
+inline HeadingCheck CheckHeading(std::int32_t heading) {
+  constexpr long double kDegreesToRadians = 0x8efa351294e9c8afp-69L;
+  const double angle = static_cast<double>(heading * kDegreesToRadians);
+  const OracleValue sine = OracleSine(angle), cosine = OracleCosine(angle);
+  if (sine.NearTie || cosine.NearTie) return {true, false, false};
+  const auto mine = SineCosineOf<long double>(angle);
+  long double librarySine, libraryCosine;
+  ::sincosl(angle, &librarySine, &libraryCosine);
+  return {false, mine.Sine == sine.Rounded && mine.Cosine == cosine.Rounded,
+          librarySine == sine.Rounded && libraryCosine == cosine.Rounded};
 }
