@@ -66,9 +66,3 @@ class SourceMapBuilder {
   std::uint64_t offset_ = 0;
   bool inStep_ = false;
 };
-
-// What a plain run uses: the normalizer's loop then keeps no map at no cost.
-struct NoSourceMap {
-  void Dropped(unsigned char) {}
-  void Written(std::uint64_t) {}
-};

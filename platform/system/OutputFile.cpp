@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "Exception.h"
 
 TOutputFile::TOutputFile(const std::string& path, WriteFunction write, TSizeLimit limit)
@@ -15,18 +13,6 @@ TOutputFile::TOutputFile(const std::string& path, WriteFunction write, TSizeLimi
 
 TOutputFile::~TOutputFile() {
   if (fd_ >= 0) ::close(fd_);
-}
-
-void TOutputFile::Write(const void* data, size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  while (size > 0) {
-    if (used_ == buffer_.size()) Flush();
-    const size_t part = std::min(size, buffer_.size() - used_);
-    std::memcpy(buffer_.data() + used_, bytes, part);
-    used_ += part;
-    bytes += part;
-    size -= part;
-  }
 }
 
 // The limit is checked a buffer at a time, so the bytes written one by one cost nothing more.

@@ -28,7 +28,6 @@ class TOutputFile {
     if (used_ == buffer_.size()) Flush();
     buffer_[used_++] = byte;
   }
-  void Write(const void* data, size_t size);
   // Room for `size` bytes (at most the buffer's size) to be written directly, then Commit how
   // many were.
   unsigned char* Reserve(size_t size) {
