@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -10,55 +9,25 @@
 #include "Exception.h"
 #include "NormalizeBlocks.h"
 #include "TextReader.h"
-#include "Wrap.h"
 
 namespace {
 
-// What each source byte becomes in the command file.
-enum class ByteAction : unsigned char { Copy, Drop, Blank, CloseParen, Brace };
-
-constexpr std::array<ByteAction, 256> MakeActions() {
-  std::array<ByteAction, 256> actions{};
-  actions[' '] = actions['\t'] = actions['\n'] = ByteAction::Drop;
-  actions['('] = actions[','] = ByteAction::Blank;
-  actions[')'] = ByteAction::CloseParen;
-  actions['{'] = actions['}'] = ByteAction::Brace;
-  return actions;
-}
-constexpr auto kActions = MakeActions();
-
-template <typename NextByte, typename Mapping>
-std::int32_t Normalize(NextByte next, TOutputFile& out, Mapping& map) {
-  std::int32_t commandCount = 0;
-  for (int c = next(); c != TTextReader::kEnd; c = next()) {
+// Byte by byte through the text rules, telling the map what became of each byte: the same
+// replacements as the block loop, from its table.
+std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBuilder& map) {
+  std::uint32_t commandCount = 0;
+  for (int c = source.Get(); c != TTextReader::kEnd; c = source.Get()) {
     const auto byte = static_cast<unsigned char>(c);
-    switch (kActions[byte]) {
-      case ByteAction::Copy:
-        out.Put(byte);
-        map.Written(1);
-        break;
-      case ByteAction::Drop:
-        map.Dropped(byte);
-        break;
-      case ByteAction::Blank:
-        out.Put(' ');
-        map.Written(1);
-        break;
-      case ByteAction::CloseParen:
-        commandCount = WrapAdd(commandCount, 1);
-        out.Put('\r');
-        out.Put('\n');
-        map.Written(2);
-        break;
-      case ByteAction::Brace:
-        out.Put(byte);
-        out.Put('\r');
-        out.Put('\n');
-        map.Written(3);
-        break;
+    const normalize_blocks::Replacement& replacement = normalize_blocks::kReplacements[byte];
+    if (replacement.Length == 0) {
+      map.Dropped(byte);
+      continue;
     }
+    for (int i = 0; i < replacement.Length; ++i) out.Put(replacement.Bytes[i]);
+    map.Written(replacement.Length);
+    commandCount += replacement.ClosesCommand;
   }
-  return commandCount;
+  return static_cast<std::int32_t>(commandCount);
 }
 
 // Without a map, the plain loop a block at a time; with one, byte by byte through the text
@@ -66,7 +35,7 @@ std::int32_t Normalize(NextByte next, TOutputFile& out, Mapping& map) {
 std::int32_t Normalize(TTextReader& source, TOutputFile& out, SourceMap* map) {
   if (!map) return NormalizeBlocks(source, out);
   SourceMapBuilder builder(*map);
-  return Normalize([&] { return source.Get(); }, out, builder);
+  return NormalizeMapped(source, out, builder);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
