@@ -42,15 +42,11 @@ TApplication::StartUpMessages::StartUpMessages(const char* programName) {
   qInstallMessageHandler(WhileStarting);
 }
 
-TApplication::StartUpMessages::~StartUpMessages() {
-  qInstallMessageHandler(nullptr);
-}
-
 TApplication::TApplication(int& argc, char** argv)
     : startUpMessages_(argc > 0 ? argv[0] : ""),
       qt_(argc, argv),
       title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
-  qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(nullptr);  // Qt has started: its messages go where they always go
   MessageBox = ShowErrorBox;
   BeepSound = QApplication::beep;
   Application = this;

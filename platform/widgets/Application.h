@@ -51,7 +51,6 @@ class TApplication {
   // abort with a core dump.
   struct StartUpMessages {
     explicit StartUpMessages(const char* programName);
-    ~StartUpMessages();
   };
 
   void AdoptForm(std::unique_ptr<TForm> form);
