@@ -7,8 +7,7 @@
 #include "SaveFile.h"
 
 #if defined(TURTLEDRAW_EXPORT)
-#include "PngFile.h"
-#include "VectorPicture.h"
+#include "LoadPictureModule.h"
 #endif
 
 namespace {
@@ -25,17 +24,17 @@ std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording&,
 #else
 std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording& strokes,
                                   PictureFormat format) {
-  switch (format) {
-    case PictureFormat::Png:
-      return EncodePng(bitmap);
-    case PictureFormat::Svg:
-      return EncodeVectorPicture(strokes, VectorFormat::Svg, bitmap.Width(), bitmap.Height());
-    case PictureFormat::Pdf:
-      return EncodeVectorPicture(strokes, VectorFormat::Pdf, bitmap.Width(), bitmap.Height());
-    case PictureFormat::Bmp:
-      break;
-  }
-  return EncodeBmp(bitmap);
+  if (format == PictureFormat::Bmp) return EncodeBmp(bitmap);
+  const PictureEncoders& encoders = LoadPictureModule();
+  std::vector<unsigned char> file;
+  const bool made =
+      format == PictureFormat::Png
+          ? encoders.Png(bitmap, file)
+          : encoders.Vector(strokes,
+                            format == PictureFormat::Svg ? VectorFormat::Svg : VectorFormat::Pdf,
+                            bitmap.Width(), bitmap.Height(), file);
+  if (!made) throw EOutOfResources();
+  return file;
 }
 #endif
 

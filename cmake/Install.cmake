@@ -1,9 +1,10 @@
 # Where things go on `cmake --install`, and the Debian package that CPack makes of them.
-include(GNUInstallDirs)
-
 set(TURTLEDRAW_APP_ID org.turtledraw.turtledraw)
 
 install(TARGETS turtle-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TURTLEDRAW_EXPORT)
+  install(TARGETS turtledraw-pictures LIBRARY DESTINATION ${TURTLEDRAW_PICTURE_MODULE_DIR})
+endif()
 if(TURTLEDRAW_GUI)
   install(TARGETS turtledraw RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

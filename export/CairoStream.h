@@ -4,10 +4,16 @@
 
 #include <cairo.h>
 
+#include <new>
 #include <vector>
 
 inline cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
-  bytes->insert(bytes->end(), data, data + length);
+  // cairo is C: running out of memory is reported to it, not thrown through it.
+  try {
+    bytes->insert(bytes->end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
   return CAIRO_STATUS_SUCCESS;
 }

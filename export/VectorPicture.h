@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "StrokeRecording.h"
-
-enum class VectorFormat { Svg, Pdf };
+#include "VectorFormat.h"
 
 // Throws EOutOfResources when cairo cannot make the file.
 std::vector<unsigned char> EncodeVectorPicture(const StrokeRecording& strokes, VectorFormat format,

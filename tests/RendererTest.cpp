@@ -116,6 +116,33 @@ TEST(Renderer, PictureOnStandardOutputAndByExtension) {
   EXPECT_NE(usage.errors.find("bmp, png, svg or pdf"), std::string::npos);
 }
 
+// Copied away from its picture module, the renderer still draws BMP, which never loads it, and
+// says which module a PNG needs.
+TEST(Renderer, PictureModuleIsLoadedOnlyForThePicturesItMakes) {
+#if !defined(TURTLEDRAW_EXPORT)
+  GTEST_SKIP() << "built without PNG, SVG and PDF";
+#else
+  TempFolder folder;
+  WriteBytes(folder / "s.txt", "p(2) f(100)");
+  std::filesystem::copy_file(TURTLE_RENDER_FILE, folder / "turtle-render");
+  const auto run = [&](const std::string& arguments) {
+    const std::string command =
+        "cd '" + folder.Path().string() + "' && ./turtle-render " + arguments + " 2>stderr.txt";
+    return Result{WEXITSTATUS(std::system(command.c_str())), ReadBytes(folder / "stderr.txt")};
+  };
+  EXPECT_EQ(run("-o picture.bmp s.txt").status, 0);
+  EXPECT_EQ(PixelOfBmp(ReadBytes(folder / "picture.bmp"), 350, 300), 0u);
+  const auto png = run("-o picture.png s.txt");
+  EXPECT_EQ(png.status, 1);
+  EXPECT_EQ(
+      png.errors.rfind("turtle-render: cannot load the picture module for PNG, SVG and PDF: ", 0),
+      0u)
+      << png.errors;
+  EXPECT_NE(png.errors.find("turtledraw-pictures.so"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "picture.png"));
+#endif
+}
+
 // A render that a signal ends removes its private command file and folder, and ends as the
 // signal ends a program. The source is a pipe that never ends, so the run is mid-way.
 TEST(Renderer, SignalRemovesTheTemporaryFiles) {

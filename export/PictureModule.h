@@ -1,0 +1,21 @@
+// PNG, SVG and PDF are made in a module of their own, which turtle-render loads only when one of
+// them is asked for: a BMP run then loads neither cairo nor the score of libraries it needs.
+#pragma once
+
+#include <vector>
+
+#include "Bitmap.h"
+#include "StrokeRecording.h"
+#include "VectorFormat.h"
+
+// What the module offers. Each call returns false, and leaves `file` empty, when cairo cannot
+// make the file; nothing is thrown across the module's edge.
+struct PictureEncoders {
+  bool (*Png)(const TBitmap& bitmap, std::vector<unsigned char>& file) noexcept;
+  bool (*Vector)(const StrokeRecording& strokes, VectorFormat format, int width, int height,
+                 std::vector<unsigned char>& file) noexcept;
+};
+
+// The module's one exported symbol, looked up by this name.
+extern "C" const PictureEncoders* TurtledrawPictureEncoders();
+inline constexpr char kPictureEncodersSymbol[] = "TurtledrawPictureEncoders";

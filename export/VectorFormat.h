@@ -1,0 +1,4 @@
+// The vector formats a picture can be written in.
+#pragma once
+
+enum class VectorFormat { Svg, Pdf };
