@@ -161,6 +161,33 @@ void BM_WideLines(benchmark::State& state) {
 }
 BENCHMARK(BM_WideLines)->Arg(3)->Arg(20)->Arg(2147483647);
 
+// Strokes of 1 to 12 pixels at any angle, each from where the last ended, as a random walk draws
+// them.
+void BM_ShortWideLines(benchmark::State& state) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> angle(0, 6.283185307179586);
+  std::uniform_int_distribution<int> step(1, 12);
+  std::vector<std::array<int, 2>> points(4096);
+  double x = 350, y = 350;
+  for (auto& p : points) {
+    const double a = angle(random);
+    const int length = step(random);
+    x = std::clamp(x + length * std::cos(a), 20.0, 680.0);
+    y = std::clamp(y + length * std::sin(a), 20.0, 680.0);
+    p = {static_cast<int>(x), static_cast<int>(y)};
+  }
+  TBitmap bitmap;
+  TCanvas canvas(bitmap);
+  canvas.Pen.SetWidth(static_cast<int>(state.range(0)));
+  std::size_t at = 0;
+  for (auto _ : state) {
+    const auto& p = points[at++ % points.size()];
+    canvas.LineTo(p[0], p[1]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShortWideLines)->Arg(2)->Arg(3)->Arg(4);
+
 void BM_FarClippedThinLines(benchmark::State& state) {
   DrawLines(state, 1, 0, 2000000000);
 }

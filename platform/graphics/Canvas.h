@@ -9,6 +9,7 @@
 #include "Bitmap.h"
 #include "Brush.h"
 #include "Pen.h"
+#include "StrokeShapes.h"
 
 struct TPoint {
   std::int32_t X = 0;
@@ -53,4 +54,5 @@ class TCanvas {
 
   TBitmap& bitmap_;
   TPoint penPos_;
+  StrokeShapes shapes_;
 };

@@ -1,0 +1,42 @@
+// The pixels of a short wide stroke depend only on its width and on where its end lies from its
+// start: a stroke drawn elsewhere is the same shape moved. Each shape is worked out by the exact
+// rule the first time it is drawn and kept as one span a row; after that a stroke is only
+// placed, clipped and filled, which is most of a random walk's strokes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Bitmap.h"
+
+class StrokeShapes {
+ public:
+  static constexpr int kWidest = 8;
+  static constexpr int kReach = 15;  // how far the end may lie from the start, across and down
+
+  static bool Holds(std::int64_t dx, std::int64_t dy, int width) {
+    return width >= 2 && width <= kWidest && dx >= -kReach && dx <= kReach && dy >= -kReach &&
+           dy <= kReach;
+  }
+
+  // The stroke from (x0, y0) to (x0 + dx, y0 + dy), which Holds; draws what DrawWideLine draws
+  // and returns the pixels touched.
+  TRect Draw(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, int dx, int dy, int width,
+             TPixel pixel);
+
+ private:
+  struct RowSpan {
+    std::int8_t Left;  // columns from the start's, both drawn; an empty row has Left > Right
+    std::int8_t Right;
+  };
+  struct Shape {
+    std::uint32_t First = 0;  // its top row's span in spans_
+    std::int8_t Top = 0;      // its top row, from the start's
+    std::uint8_t Rows = 0;    // 0 until it is worked out
+  };
+
+  const Shape& ShapeOf(int dx, int dy, int width);
+
+  std::vector<Shape> shapes_;
+  std::vector<RowSpan> spans_;
+};
