@@ -15,11 +15,11 @@ int ClampToBitmap(std::int64_t value, int size) {
 
 TRect TCanvas::Stroke(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   const TPixel pixel = ColorToPixel(Pen.Color);
-  if (Pen.Width() <= 1) return DrawThinLine(bitmap_, x0, y0, x1, y1, pixel);
   if (StrokeShapes::Holds(x1 - x0, y1 - y0, Pen.Width())) {
     return shapes_.Draw(bitmap_, x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
                         Pen.Width(), pixel);
   }
+  if (Pen.Width() <= 1) return DrawThinLine(bitmap_, x0, y0, x1, y1, pixel);
   return DrawWideLine(bitmap_, x0, y0, x1, y1, Pen.Width(), pixel);
 }
 

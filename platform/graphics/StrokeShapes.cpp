@@ -3,35 +3,50 @@
 #include <algorithm>
 #include <limits>
 
-#include "WideStrokeRows.h"
+#include "ThinLine.h"
+#include "WideLine.h"
 
 namespace {
 
 constexpr int kSide = 2 * StrokeShapes::kReach + 1;
-constexpr int kShapeCount = (StrokeShapes::kWidest - 1) * kSide * kSide;
+constexpr int kShapeCount = StrokeShapes::kWidest * kSide * kSide;
+// Any shape held fits on the scratch bitmap with its start at the centre.
+constexpr int kScratchCentre = StrokeShapes::kReach + StrokeShapes::kWidest / 2 + 1;
+constexpr int kScratchSize = 2 * kScratchCentre + 1;
+constexpr TPixel kInk = 0;
+constexpr TPixel kBlank = 0xFFFFFFFF;
 
 }  // namespace
 
 const StrokeShapes::Shape& StrokeShapes::ShapeOf(int dx, int dy, int width) {
-  if (shapes_.empty()) shapes_.resize(kShapeCount);
-  Shape& shape = shapes_[((width - 2) * kSide + dy + kReach) * kSide + dx + kReach];
+  if (shapes_.empty()) {
+    shapes_.resize(kShapeCount);
+    scratch_.emplace_back(kScratchSize, kScratchSize);
+    scratch_[0].Fill(scratch_[0].Bounds(), kBlank);
+  }
+  Shape& shape = shapes_[((width - 1) * kSide + dy + kReach) * kSide + dx + kReach];
   if (shape.Rows != 0) return shape;
 
-  // The stroke from the pixel (0, 0), in the doubled units of the exact rule.
-  const std::int64_t shift = width % 2 == 0 ? 1 : 0;
-  const std::int64_t ax = -shift, ay = -shift, bx = 2 * dx - shift, by = 2 * dy - shift;
-  const std::int64_t top = wide_stroke::FirstRow(ay, by, width);
-  const std::int64_t bottom = wide_stroke::LastRow(ay, by, width);
+  // Drawn by the rules on the scratch bitmap, read back a row at a time, and wiped again.
+  TBitmap& scratch = scratch_[0];
+  const int c = kScratchCentre;
+  const TRect drawn = width == 1 ? DrawThinLine(scratch, c, c, c + dx, c + dy, kInk)
+                                 : DrawWideLine(scratch, c, c, c + dx, c + dy, width, kInk);
   const std::size_t first = spans_.size();
-  spans_.resize(first + static_cast<std::size_t>(bottom - top + 1), RowSpan{1, 0});
-  wide_stroke::ForEachSpan(ax, ay, bx, by, width, top, bottom,
-                           [&](std::int64_t y, std::int64_t left, std::int64_t right) {
-                             spans_[first + static_cast<std::size_t>(y - top)] = {
-                                 static_cast<std::int8_t>(left), static_cast<std::int8_t>(right)};
-                           });
+  for (int y = drawn.Top; y < drawn.Bottom; ++y) {
+    const TPixel* row = scratch.Row(y);
+    int left = drawn.Right, right = drawn.Left - 1;
+    for (int x = drawn.Left; x < drawn.Right; ++x) {
+      if (row[x] != kInk) continue;
+      left = std::min(left, x);
+      right = x;
+    }
+    spans_.push_back({static_cast<std::int8_t>(left - c), static_cast<std::int8_t>(right - c)});
+  }
+  scratch.Fill(drawn, kBlank);
   shape.First = static_cast<std::uint32_t>(first);
-  shape.Top = static_cast<std::int8_t>(top);
-  shape.Rows = static_cast<std::uint8_t>(bottom - top + 1);
+  shape.Top = static_cast<std::int8_t>(drawn.Top - c);
+  shape.Rows = static_cast<std::uint8_t>(drawn.Bottom - drawn.Top);
   return shape;
 }
 
@@ -51,8 +66,9 @@ TRect StrokeShapes::Draw(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, int 
     const std::int64_t last = std::min<std::int64_t>(x0 + spans[i].Right, lastColumn);
     if (first > last) continue;
     const std::int64_t y = firstRow + i;
-    FillPixels(bitmap.Row(static_cast<int>(y)) + first, static_cast<std::size_t>(last - first + 1),
-               pixel);
+    // A few pixels: a call to the general fill costs more than storing them here.
+    TPixel* row = bitmap.Row(static_cast<int>(y));
+    for (std::int64_t x = first; x <= last; ++x) row[x] = pixel;
     left = std::min(left, first);
     right = std::max(right, last);
     if (top < 0) top = y;

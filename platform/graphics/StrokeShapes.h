@@ -1,7 +1,7 @@
-// The pixels of a short wide stroke depend only on its width and on where its end lies from its
-// start: a stroke drawn elsewhere is the same shape moved. Each shape is worked out by the exact
-// rule the first time it is drawn and kept as one span a row; after that a stroke is only
-// placed, clipped and filled, which is most of a random walk's strokes.
+// The pixels of a short line depend only on its pen's width and on where its end lies from its
+// start: a line drawn elsewhere is the same shape moved. Each shape is worked out by the line
+// rules the first time it is drawn and kept as one span a row; after that a line is only placed,
+// clipped and filled, which is what most strokes of a random walk need.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,14 @@ class StrokeShapes {
   static constexpr int kWidest = 8;
   static constexpr int kReach = 15;  // how far the end may lie from the start, across and down
 
+  // A one-pixel line of no length draws nothing and has no shape.
   static bool Holds(std::int64_t dx, std::int64_t dy, int width) {
-    return width >= 2 && width <= kWidest && dx >= -kReach && dx <= kReach && dy >= -kReach &&
-           dy <= kReach;
+    return width >= 1 && width <= kWidest && dx >= -kReach && dx <= kReach && dy >= -kReach &&
+           dy <= kReach && (width > 1 || dx != 0 || dy != 0);
   }
 
-  // The stroke from (x0, y0) to (x0 + dx, y0 + dy), which Holds; draws what DrawWideLine draws
-  // and returns the pixels touched.
+  // The line from (x0, y0) to (x0 + dx, y0 + dy), which Holds; draws what DrawThinLine or
+  // DrawWideLine draws and returns the pixels touched.
   TRect Draw(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, int dx, int dy, int width,
              TPixel pixel);
 
@@ -39,4 +40,5 @@ class StrokeShapes {
 
   std::vector<Shape> shapes_;
   std::vector<RowSpan> spans_;
+  std::vector<TBitmap> scratch_;  // one bitmap, made with the first shape, to work shapes out on
 };
