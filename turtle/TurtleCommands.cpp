@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <type_traits>
 
 #include "Extended.h"
 #include "ExtendedTrig.h"
@@ -65,31 +63,27 @@ SineCosine HeadingSineCosine(std::int32_t heading) {
   return table.Lookup(heading);
 }
 
-// The whole number toward zero from v, for |v| < 2^62. The x87 unit truncates only after
-// switching its rounding mode, which costs more than the move itself; instead, adding 1.5 * 2^63
-// leaves the nearest whole number in the low bits of the significand, and one comparison turns
-// nearest into toward zero. The software type truncates as it converts.
-template <typename T>
-std::int64_t TruncateTowardZero(T v) {
-  if constexpr (!std::is_same_v<T, long double>) {
-    return static_cast<std::int64_t>(v);
-  } else {
-    constexpr long double kRounder = 0x3p62L;
-    const long double shifted = v + kRounder;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    std::int64_t nearest = static_cast<std::int64_t>(significand - 0xC000000000000000u);
-    const long double back = shifted - kRounder;  // the nearest whole number, exactly
-    if (v >= 0 && back > v) --nearest;
-    if (v < 0 && back < v) ++nearest;
-    return nearest;
-  }
-}
-
 // The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
 std::int32_t MoveAlong(Extended trig, std::int32_t distance, std::int32_t offset) {
   const Extended position = trig * Extended(distance) + Extended(offset);
-  return Low32(TruncateTowardZero(position));
+  return Low32(static_cast<std::int64_t>(position));
+}
+
+// On x86-64 the general move is built twice, the second time for processors with SSE3, whose
+// fisttp turns an extended value into a whole number toward zero in one instruction; without it
+// the x87 unit switches its rounding mode there and back for each conversion, in the move and in
+// the sine and cosine. The loader picks the build the processor can run; the arithmetic is the
+// same x87 arithmetic in both. (clang, which builds the fuzzers, builds it once.)
+#if defined(__x86_64__) && !defined(__clang__) && !defined(TURTLEDRAW_SOFT_EXTENDED)
+#define TURTLE_MOVE_BUILDS gnu::target_clones("sse3", "default"), gnu::flatten
+#else
+#define TURTLE_MOVE_BUILDS
+#endif
+
+[[TURTLE_MOVE_BUILDS]] void MoveAtHeading(TurtleState& turtle, std::int32_t distance) {
+  const auto [sine, cosine] = HeadingSineCosine(turtle.Heading);
+  turtle.OffsetX = MoveAlong(cosine, distance, turtle.OffsetX);
+  turtle.OffsetY = MoveAlong(sine, distance, turtle.OffsetY);
 }
 
 std::int32_t ClampComponent(std::int32_t value) {
@@ -115,11 +109,8 @@ void AdvanceTurtle(TurtleState& turtle, std::int32_t distance) {
     case -90:
       turtle.OffsetY = WrapSub(turtle.OffsetY, distance);
       return;
-    default: {
-      const auto [sine, cosine] = HeadingSineCosine(turtle.Heading);
-      turtle.OffsetX = MoveAlong(cosine, distance, turtle.OffsetX);
-      turtle.OffsetY = MoveAlong(sine, distance, turtle.OffsetY);
-    }
+    default:
+      MoveAtHeading(turtle, distance);
   }
 }
 
