@@ -61,10 +61,17 @@ std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap) {
   out.U32(0);                // colours used
   out.U32(0);                // important colours
 
+  // The pixels straight into their place: one push_back a byte costs more than the rest of
+  // the save.
+  file.resize(pixelDataOffset + pixelDataSize);
+  unsigned char* at = file.data() + pixelDataOffset;
   for (int y = bitmap.Height() - 1; y >= 0; --y) {
     const TPixel* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      out.U32(row[x] & 0x00FFFFFF);  // blue, green, red, 0
+    for (int x = 0; x < bitmap.Width(); ++x, at += 4) {
+      at[0] = row[x] & 0xFF;  // blue, green, red, 0
+      at[1] = (row[x] >> 8) & 0xFF;
+      at[2] = (row[x] >> 16) & 0xFF;
+      at[3] = 0;
     }
   }
   return file;
