@@ -14,14 +14,20 @@ namespace {
 
 #if !defined(TURTLEDRAW_EXPORT)
 // A build without cairo (as the ARM64 one is here) writes BMP only.
-std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording&,
-                                  PictureFormat format) {
+void PrepareEncoder(PictureFormat format) {
   if (format != PictureFormat::Bmp) {
     throw Exception("this turtle-render was built without PNG, SVG and PDF; it writes BMP only");
   }
+}
+
+std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording&, PictureFormat) {
   return EncodeBmp(bitmap);
 }
 #else
+void PrepareEncoder(PictureFormat format) {
+  if (format != PictureFormat::Bmp) LoadPictureModule();
+}
+
 std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording& strokes,
                                   PictureFormat format) {
   if (format == PictureFormat::Bmp) return EncodeBmp(bitmap);
@@ -39,6 +45,10 @@ std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording& 
 #endif
 
 }  // namespace
+
+void PreparePicture(PictureFormat format) {
+  PrepareEncoder(format);
+}
 
 void WritePicture(const TBitmap& bitmap, const StrokeRecording& strokes, PictureFormat format,
                   const std::string& output) {

@@ -8,6 +8,10 @@
 #include "RenderOptions.h"
 #include "StrokeRecording.h"
 
+// Makes ready to write the format, so that a picture that cannot be made is reported before
+// anything is drawn: a PNG, SVG or PDF needs the picture module. Throws Exception.
+void PreparePicture(PictureFormat format);
+
 // Throws EFCreateError or EWriteError with the save's wording.
 void WritePicture(const TBitmap& bitmap, const StrokeRecording& strokes, PictureFormat format,
                   const std::string& output);

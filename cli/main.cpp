@@ -57,6 +57,7 @@ class Renderer {
 
   // Draws every source and saves the picture; with --trace, tells of every word on the way.
   int Draw() {
+    if (!options_.Output.empty()) PreparePicture(options_.Format);
     StrokeRecording strokes;
     if (IsVector(options_.Format) && !options_.Output.empty()) {
       host_.Canvas().OnStroke = [&strokes](const TStroke& stroke) { strokes.Add(stroke); };

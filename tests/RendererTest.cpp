@@ -117,7 +117,7 @@ TEST(Renderer, PictureOnStandardOutputAndByExtension) {
 }
 
 // Copied away from its picture module, the renderer still draws BMP, which never loads it, and
-// says which module a PNG needs.
+// says which module a PNG needs before it reads any source.
 TEST(Renderer, PictureModuleIsLoadedOnlyForThePicturesItMakes) {
 #if !defined(TURTLEDRAW_EXPORT)
   GTEST_SKIP() << "built without PNG, SVG and PDF";
@@ -132,7 +132,7 @@ TEST(Renderer, PictureModuleIsLoadedOnlyForThePicturesItMakes) {
   };
   EXPECT_EQ(run("-o picture.bmp s.txt").status, 0);
   EXPECT_EQ(PixelOfBmp(ReadBytes(folder / "picture.bmp"), 350, 300), 0u);
-  const auto png = run("-o picture.png s.txt");
+  const auto png = run("-o picture.png s.txt missing.txt");
   EXPECT_EQ(png.status, 1);
   EXPECT_EQ(
       png.errors.rfind("turtle-render: cannot load the picture module for PNG, SVG and PDF: ", 0),
