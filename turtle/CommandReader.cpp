@@ -1,6 +1,7 @@
 #include "CommandReader.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -17,13 +18,19 @@ int DigitValue(int c, int base) {
   return value < base ? value : -1;
 }
 
-// What the fast paths need to know of a byte. Carriage returns are dropped by the text rules;
-// within white space that changes nothing, elsewhere the slow path deals with them, as with
-// 0x1A (the end of the input) and zero bytes (which end a word but are no white space).
-enum ByteClass : unsigned char { kWordByte, kSpaceByte, kCarriageReturn, kSpecialByte };
+// What the fast paths need to know of a byte, as bits. Carriage returns are dropped by the text
+// rules: within white space that changes nothing, elsewhere the slow path deals with them, as
+// with 0x1A (the end of the input) and zero bytes (which end a word but are no white space).
+enum ByteClass : unsigned char {
+  kWordByte = 0,
+  kSpaceByte = 1,       // white space
+  kCarriageReturn = 2,  // passed over with white space
+  kSpecialByte = 4,
+  kSkipped = kSpaceByte | kCarriageReturn,
+};
 
-constexpr std::array<ByteClass, 256> MakeByteClasses() {
-  std::array<ByteClass, 256> classes{};
+constexpr std::array<unsigned char, 256> MakeByteClasses() {
+  std::array<unsigned char, 256> classes{};
   for (const int space : {' ', '\t', '\n', '\v', '\f'}) classes[space] = kSpaceByte;
   classes['\r'] = kCarriageReturn;
   classes[0x1A] = kSpecialByte;
@@ -34,7 +41,7 @@ constexpr auto kByteClasses = MakeByteClasses();
 
 // Past white space and carriage returns.
 const unsigned char* SkipSpace(const unsigned char* p, const unsigned char* end) {
-  while (p < end && (kByteClasses[*p] == kSpaceByte || kByteClasses[*p] == kCarriageReturn)) ++p;
+  while (p < end && (kByteClasses[*p] & kSkipped)) ++p;
   return p;
 }
 
@@ -43,6 +50,45 @@ const unsigned char* SkipSpace(const unsigned char* p, const unsigned char* end)
 bool EndsForCertain(const unsigned char* p, const unsigned char* end) {
   while (p < end && kByteClasses[*p] == kCarriageReturn) ++p;
   return p < end && kByteClasses[*p] == kSpaceByte;
+}
+
+// Copies a word of length bytes from p, which has at least `room` readable bytes, and ends it
+// with a zero. Most words are a letter or two: when the buffer has room, a fixed 16 bytes are
+// copied, which costs less than a copy of any length.
+void CopyWord(char* to, const unsigned char* p, std::size_t length, std::size_t room) {
+  constexpr std::size_t kShort = 16;
+  if (length < kShort && room >= kShort) {
+    std::memcpy(to, p, kShort);
+  } else {
+    std::memcpy(to, p, length);
+  }
+  to[length] = '\0';
+}
+
+// Eight bytes from p as a number whose lowest byte is p[0], whatever the processor's order.
+std::uint64_t LoadEightBytes(const unsigned char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+// The value of the leading decimal digits among eight bytes (p[0] in the lowest), and how many
+// there are, without a branch per digit: a byte is a digit when both it and it plus 6 have 3 as
+// their high half. What a carry or a borrow does to the bytes past the first non-digit is
+// masked away.
+std::uint32_t LeadingDigits(std::uint64_t bytes, int& count) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kThrees = 0x3030303030303030u;
+  const std::uint64_t notDigit =
+      ((bytes & kHigh) ^ kThrees) | (((bytes + 0x0606060606060606u) & kHigh) ^ kThrees);
+  count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+  if (count == 0) return 0;
+  // The digits moved to the top, the first one highest, then combined in pairs, fours, eights.
+  std::uint64_t digits = (bytes & 0x0F0F0F0F0F0F0F0Fu) << (8 * (8 - count));
+  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;
+  digits = (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFu;
+  return static_cast<std::uint32_t>(digits);
 }
 
 }  // namespace
@@ -60,8 +106,7 @@ bool CommandReader::ReadWord() {
   const auto length = static_cast<std::size_t>(q - p);
   if (length == 0 || length >= kWordCapacity || !EndsForCertain(q, end)) return ReadWordSlowly();
   if (trackPlaces_) wordOffset_ = file_.Offset() + static_cast<std::uint64_t>(p - start);
-  std::memcpy(currentWord_, p, length);
-  currentWord_[length] = '\0';
+  CopyWord(currentWord_, p, length, static_cast<std::size_t>(end - p));
   wordCut_ = false;
   file_.Consume(static_cast<std::size_t>(q - start));
   return true;
@@ -77,6 +122,11 @@ bool CommandReader::ReadNumber(std::int32_t& destination) {
   // Decimal only: a leading zero (octal, hexadecimal) goes the slow way.
   if (p == end || *p < '1' || *p > '9') return ReadNumberSlowly(destination);
   std::uint32_t value = 0;
+  if (end - p >= 8) {
+    int count;
+    value = LeadingDigits(LoadEightBytes(p), count);
+    p += count;
+  }
   for (; p < end && *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
   // A digit after carriage returns would continue the number.
   const unsigned char* after = p;
