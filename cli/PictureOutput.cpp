@@ -20,17 +20,19 @@ void PrepareEncoder(PictureFormat format) {
   }
 }
 
-std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording&, PictureFormat) {
-  return EncodeBmp(bitmap);
+std::vector<unsigned char> EncodeWithModule(const TBitmap&, const StrokeRecording&,
+                                            PictureFormat format) {
+  PrepareEncoder(format);  // refuses every format but BMP
+  return {};
 }
 #else
 void PrepareEncoder(PictureFormat format) {
   if (format != PictureFormat::Bmp) LoadPictureModule();
 }
 
-std::vector<unsigned char> Encode(const TBitmap& bitmap, const StrokeRecording& strokes,
-                                  PictureFormat format) {
-  if (format == PictureFormat::Bmp) return EncodeBmp(bitmap);
+// A PNG, SVG or PDF, made whole in memory by the picture module.
+std::vector<unsigned char> EncodeWithModule(const TBitmap& bitmap, const StrokeRecording& strokes,
+                                            PictureFormat format) {
   const PictureEncoders& encoders = LoadPictureModule();
   std::vector<unsigned char> file;
   const bool made =
@@ -52,12 +54,18 @@ void PreparePicture(PictureFormat format) {
 
 void WritePicture(const TBitmap& bitmap, const StrokeRecording& strokes, PictureFormat format,
                   const std::string& output) {
-  const std::vector<unsigned char> file = Encode(bitmap, strokes, format);
+  // A BMP is written as it is made, a piece at a time, so it is never held whole.
+  std::vector<unsigned char> file;
+  if (format != PictureFormat::Bmp) file = EncodeWithModule(bitmap, strokes, format);
+  const FileContents contents = [&](const FilePieceWriter& piece) {
+    return format == PictureFormat::Bmp ? WriteBmp(bitmap, piece) : piece(file);
+  };
   if (output == "-") {
-    if (!WriteAll(DefaultWriteFunction(), STDOUT_FILENO, file.data(), file.size())) {
-      throw EWriteError();
-    }
+    const bool written = contents([](std::span<const unsigned char> piece) {
+      return WriteAll(DefaultWriteFunction(), STDOUT_FILENO, piece.data(), piece.size());
+    });
+    if (!written) throw EWriteError();
     return;
   }
-  SaveFile(output, file);
+  SaveFile(output, contents);
 }

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <numeric>
 
 #include "Exception.h"
+#include "support/BmpBytes.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
@@ -80,6 +83,20 @@ TEST(BmpFile, RoundTripAtAnOddSize) {
       const std::uint32_t stored = U32At(file, 54 + ((32 - y) * 47 + x) * 4);
       ASSERT_EQ(PixelToColor(stored), bitmap.Pixel(x, y)) << x << "," << y;
     }
+}
+
+TEST(BmpFile, MadeInPiecesOfAtMost64KilobytesAndStopsWhenWritingFails) {
+  std::vector<std::size_t> sizes;
+  EXPECT_TRUE(WriteBmp(TBitmap(), [&](std::span<const unsigned char> piece) {
+    sizes.push_back(piece.size());
+    return true;
+  }));
+  EXPECT_GT(sizes.size(), 2u);
+  EXPECT_LE(*std::max_element(sizes.begin(), sizes.end()), 65536u);
+  EXPECT_EQ(std::accumulate(sizes.begin(), sizes.end(), std::size_t{0}), 1960054u);
+  int pieces = 0;
+  EXPECT_FALSE(WriteBmp(TBitmap(), [&](std::span<const unsigned char>) { return ++pieces < 3; }));
+  EXPECT_EQ(pieces, 3);
 }
 
 TEST(BmpFile, SavesUnderExactlyTheNameGivenAndReplacesWithoutAsking) {

@@ -76,6 +76,19 @@ TEST(SaveFile, FailedWriteInPlaceReportsAndKeepsWhatWasWritten) {
   EXPECT_EQ(ReadBytes(path), "the ");
 }
 
+TEST(SaveFile, ContentsThatCannotBeMadeLeaveTheEarlierFileAndNoTemporary) {
+  TempFolder folder;
+  const std::string path = folder / "picture.bmp";
+  WriteBytes(path, "the old picture");
+  const FileContents failing = [](const FilePieceWriter& write) -> bool {
+    write(Bytes("half of it"));
+    throw EOutOfResources();
+  };
+  EXPECT_THROW(SaveFile(path, failing), EOutOfResources);
+  EXPECT_EQ(ReadBytes(path), "the old picture");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST(SaveFile, DanglingSymbolicLinkStaysAndItsTargetIsCreated) {
   TempFolder folder;
   const std::string link = folder / "picture.bmp";

@@ -1,10 +1,11 @@
 #include "BmpFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 #include "Exception.h"
-#include "SaveFile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class LittleEndianWriter {
 
 }  // namespace
 
-std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap) {
+bool WriteBmp(const TBitmap& bitmap, const FilePieceWriter& write) {
   const auto width = static_cast<std::uint32_t>(bitmap.Width());
   const auto height = static_cast<std::uint32_t>(bitmap.Height());
   // At 32 bits per pixel a row is always a whole number of 4-byte words: no padding.
@@ -39,10 +40,8 @@ std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap) {
   const std::uint32_t pixelDataSize = rowLength * height;
   const std::uint32_t pixelDataOffset = kFileHeaderSize + kInfoHeaderSize;
 
-  std::vector<unsigned char> file;
-  file.reserve(pixelDataOffset + pixelDataSize);
-  LittleEndianWriter out(file);
-
+  std::vector<unsigned char> header;
+  LittleEndianWriter out(header);
   out.U16(0x4D42);                           // type: "BM"
   out.U32(pixelDataOffset + pixelDataSize);  // file size
   out.U16(0);                                // reserved
@@ -60,29 +59,32 @@ std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap) {
   out.U32(0);                // vertical pixels per metre
   out.U32(0);                // colours used
   out.U32(0);                // important colours
+  if (!write(header)) return false;
 
-  // The pixels straight into their place: one push_back a byte costs more than the rest of
-  // the save.
-  file.resize(pixelDataOffset + pixelDataSize);
-  unsigned char* at = file.data() + pixelDataOffset;
-  for (int y = bitmap.Height() - 1; y >= 0; --y) {
-    const TPixel* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x, at += 4) {
-      at[0] = row[x] & 0xFF;  // blue, green, red, 0
-      at[1] = (row[x] >> 8) & 0xFF;
-      at[2] = (row[x] >> 16) & 0xFF;
-      at[3] = 0;
+  // Rows a piece at a time, bottom row first, each pixel as blue, green, red and 0.
+  const std::size_t rowsAPiece = std::max<std::size_t>(1, (std::size_t{1} << 16) / rowLength);
+  std::vector<unsigned char> piece(rowsAPiece * rowLength);
+  for (int y = bitmap.Height() - 1; y >= 0;) {
+    unsigned char* at = piece.data();
+    for (std::size_t row = 0; row < rowsAPiece && y >= 0; ++row, --y) {
+      const TPixel* pixels = bitmap.Row(y);
+      for (int x = 0; x < bitmap.Width(); ++x, at += 4) {
+        at[0] = pixels[x] & 0xFF;
+        at[1] = (pixels[x] >> 8) & 0xFF;
+        at[2] = (pixels[x] >> 16) & 0xFF;
+        at[3] = 0;
+      }
     }
+    if (!write({piece.data(), at})) return false;
   }
-  return file;
+  return true;
 }
 
 void SaveBitmapToFile(const TBitmap& bitmap, const std::string& path, const WriteFunction& write) {
-  std::vector<unsigned char> file;
   try {
-    file = EncodeBmp(bitmap);
+    SaveFile(
+        path, [&](const FilePieceWriter& piece) { return WriteBmp(bitmap, piece); }, write);
   } catch (const std::bad_alloc&) {
     throw EOutOfResources();
   }
-  SaveFile(path, file, write);
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Bitmap.h"
+#include "SaveFile.h"
 #include "WriteFunction.h"
 
-std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap);
+// Hands the file to `write` in pieces of about 64 KB, so that it is never held whole; returns
+// false as soon as `write` does.
+bool WriteBmp(const TBitmap& bitmap, const FilePieceWriter& write);
 
 // Writes the picture under exactly the given name by the rules of SaveFile. Throws
 // EFCreateError or EWriteError with the save's wording.

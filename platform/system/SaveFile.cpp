@@ -57,16 +57,28 @@ bool CanReplaceByRenaming(const std::string& target, const struct stat* existing
          existing->st_uid == ::geteuid();
 }
 
-void WriteInPlace(const std::string& path, const std::string& target,
-                  std::span<const unsigned char> contents, const WriteFunction& write) {
+// Writes the contents to fd; closes it also when the contents throw.
+bool WriteContents(const FileContents& contents, const WriteFunction& write, int fd) {
+  try {
+    return contents([&](std::span<const unsigned char> piece) {
+      return WriteAll(write, fd, piece.data(), piece.size());
+    });
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+}
+
+void WriteInPlace(const std::string& path, const std::string& target, const FileContents& contents,
+                  const WriteFunction& write) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw EFCreateError(path);
-  const bool written = WriteAll(write, fd, contents.data(), contents.size());
+  const bool written = WriteContents(contents, write, fd);
   if (::close(fd) != 0 || !written) throw EWriteError();
 }
 
 void ReplaceByRenaming(const std::string& path, const std::string& target,
-                       const struct stat* existing, std::span<const unsigned char> contents,
+                       const struct stat* existing, const FileContents& contents,
                        const WriteFunction& write) {
   std::string pattern = FolderOf(target) + "/.turtledraw-save-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -80,8 +92,14 @@ void ReplaceByRenaming(const std::string& path, const std::string& target,
     ~Unregister() { UnregisterTemporary(path); }
   } unregister{temporary};
 
-  const bool written = ::fchmod(fd, ModeFor(existing)) == 0 &&
-                       WriteAll(write, fd, contents.data(), contents.size()) && ::fsync(fd) == 0;
+  bool written;
+  try {
+    written = ::fchmod(fd, ModeFor(existing)) == 0 && WriteContents(contents, write, fd) &&
+              ::fsync(fd) == 0;
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     ::unlink(temporary.c_str());
@@ -95,8 +113,7 @@ void ReplaceByRenaming(const std::string& path, const std::string& target,
 
 }  // namespace
 
-void SaveFile(const std::string& path, std::span<const unsigned char> contents,
-              const WriteFunction& write) {
+void SaveFile(const std::string& path, const FileContents& contents, const WriteFunction& write) {
   const std::string target = ResolveTarget(path);
   struct stat info {};
   const bool exists = ::stat(target.c_str(), &info) == 0;
@@ -109,4 +126,10 @@ void SaveFile(const std::string& path, std::span<const unsigned char> contents,
   } else {
     WriteInPlace(path, target, contents, write);
   }
+}
+
+void SaveFile(const std::string& path, std::span<const unsigned char> contents,
+              const WriteFunction& write) {
+  SaveFile(
+      path, [contents](const FilePieceWriter& piece) { return piece(contents); }, write);
 }

@@ -3,6 +3,7 @@
 
 #include "BmpFile.h"
 #include "WindowFixture.h"
+#include "support/BmpBytes.h"
 #include "support/FullDisk.h"
 
 class RunsTest : public QObject, WindowFixture {
