@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/RunProgram.h"
 
 namespace {
@@ -63,6 +65,24 @@ TEST(AdvanceTurtle, TruncatesTheNewPositionTowardZero) {
     EXPECT_EQ(turtle.OffsetX, c.endX) << c.heading << " " << c.distance;
     EXPECT_EQ(turtle.OffsetY, c.endY) << c.heading << " " << c.distance;
   }
+}
+
+// Headings 65,536 apart share a slot of the table of remembered headings: each still moves by
+// its own sine and cosine, also the first time, when the slot is empty (a fresh thread's).
+TEST(AdvanceTurtle, HeadingsSharingARememberedSlotEachMoveTheirOwnWay) {
+  const AdvanceCase cases[] = {
+      {1, 100, 0, 0, 99, 1},   {65537, 100, 0, 0, 95, 29}, {-65535, 100, 0, 0, 96, -25},
+      {1, 100, 0, 0, 99, 1},   {65537, 100, 0, 0, 95, 29}, {65536, 100, 0, 0, 96, 27},
+      {-1, 100, 0, 0, 99, -1}, {65535, 100, 0, 0, 96, 25},
+  };
+  std::thread([&] {
+    for (const auto& c : cases) {
+      TurtleState turtle{c.startX, c.startY, c.heading, 0};
+      AdvanceTurtle(turtle, c.distance);
+      EXPECT_EQ(turtle.OffsetX, c.endX) << c.heading;
+      EXPECT_EQ(turtle.OffsetY, c.endY) << c.heading;
+    }
+  }).join();
 }
 
 TEST(PenCommand, SetsStyleAndWidth) {

@@ -4,6 +4,7 @@
 // draws the same pictures.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -18,12 +19,27 @@ inline constexpr bool kSoftExtended = std::numeric_limits<long double>::digits !
 
 using Extended = std::conditional_t<kSoftExtended, SoftExtended, long double>;
 
-// An extended value kept in as few bytes as it has: the 10 of the x87 format.
+// An extended value kept in as few bytes as it has: the 10 of the x87 format. Zero bytes are a
+// valid one, so a table of them can start as untouched zero pages.
 template <typename T>
-struct StoredExtended {
-  T Value;
-  void Set(T value) { Value = value; }
-  T Get() const { return Value; }
+struct StoredExtended;
+
+template <>
+struct StoredExtended<SoftExtended> {
+  unsigned char Bytes[10];  // the significand's 8 bytes, then sign and exponent's 2
+  void Set(SoftExtended value) {
+    const std::uint64_t significand = value.Significand();
+    const std::uint16_t signAndExponent = value.SignAndExponent();
+    std::memcpy(Bytes, &significand, 8);
+    std::memcpy(Bytes + 8, &signAndExponent, 2);
+  }
+  SoftExtended Get() const {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, Bytes, 8);
+    std::memcpy(&signAndExponent, Bytes + 8, 2);
+    return SoftExtended::FromBits(significand, signAndExponent);
+  }
 };
 
 template <>

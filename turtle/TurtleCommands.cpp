@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
 
+#include "Exception.h"
 #include "Extended.h"
 #include "ExtendedTrig.h"
 #include "Wrap.h"
@@ -24,40 +28,53 @@ struct SineCosine {
 // The sine and cosine of a heading by the general formula, correctly rounded. They cost more
 // than the rest of a move, and programs keep coming back to the same headings, so the results
 // are remembered in a table indexed by the heading's low bits. An entry keeps only the 10 bytes
-// that an extended value has, so that 32,768 of them take 768 KB: a random walk of a million
-// moves, whose 66,000 headings span 70,000 degrees, computes 152,000 of them instead of the
-// 285,000 that half the table would. Twice as many entries would save as many again, but would
-// take the renderer's memory past 8 MB.
+// that an extended value has, so that 65,536 of them take 1.5 MB: a random walk of a million
+// moves, whose 66,000 headings span 70,000 degrees, computes 67,000 of them, where a table of
+// 16,384 entries computed 285,000. The table starts as untouched zero pages, so a program pays
+// in memory only for the headings it uses.
 class HeadingTable {
  public:
-  static constexpr std::size_t kEntries = 32768;
+  static constexpr std::size_t kEntries = 65536;
 
-  HeadingTable() {
-    // An empty slot holds a heading that belongs to the next slot, so it matches no lookup.
-    for (std::size_t i = 0; i < kEntries; ++i)
-      entries_[i].Heading = static_cast<std::int32_t>(i + 1);
+  // Throws EOutOfResources when the memory cannot be had.
+  HeadingTable() : entries_(static_cast<Entry*>(std::calloc(kEntries, sizeof(Entry)))) {
+    if (!entries_) throw EOutOfResources();
   }
 
   SineCosine Lookup(std::int32_t heading) {
-    Entry& entry = entries_[static_cast<std::uint32_t>(heading) % kEntries];
-    if (entry.Heading == heading) return {entry.Sine.Get(), entry.Cosine.Get()};
+    const auto index = static_cast<std::uint32_t>(heading) % kEntries;
+    Entry& entry = entries_[index];
+    const std::uint32_t key = KeyOf(heading, index);
+    if (entry.Key == key) return {entry.Sine.Get(), entry.Cosine.Get()};
     // The angle is formed in extended precision and then rounded to double, so that
     // "ri 30, f 10" ends at x 354: the cosine of that double is just under 0.5.
     const double angle = static_cast<double>(Extended(heading) * kDegreesToRadians);
     const auto [sine, cosine] = SineCosineOf<Extended>(angle);
-    entry.Heading = heading;
+    entry.Key = key;
     entry.Sine.Set(sine);
     entry.Cosine.Set(cosine);
     return {sine, cosine};
   }
 
  private:
+  // An entry holds its heading less its index and 1, so that the zero bytes it starts as stand
+  // for a heading that belongs to the next entry: an empty entry matches no lookup.
+  static std::uint32_t KeyOf(std::int32_t heading, std::uint32_t index) {
+    return static_cast<std::uint32_t>(heading) - index - 1;
+  }
+
   struct Entry {
-    std::int32_t Heading;
+    std::uint32_t Key;
     StoredExtended<Extended> Sine;
     StoredExtended<Extended> Cosine;
   };
-  std::array<Entry, kEntries> entries_;
+  // Zero bytes from calloc are a valid Entry of this kind.
+  static_assert(std::is_trivially_default_constructible_v<Entry> &&
+                std::is_trivially_copyable_v<Entry>);
+  struct Free {
+    void operator()(Entry* entries) const { std::free(entries); }
+  };
+  std::unique_ptr<Entry[], Free> entries_;
 };
 
 SineCosine HeadingSineCosine(std::int32_t heading) {
