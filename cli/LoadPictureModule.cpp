@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "Exception.h"
 
@@ -31,7 +32,13 @@ const PictureEncoders& Load() {
     throw Exception("cannot load the picture module for PNG, SVG and PDF: " + path.string() +
                     " is not one");
   }
-  return *entry();
+  const PictureEncoders& encoders = *entry();
+  if (std::string_view(encoders.Version) != TURTLEDRAW_VERSION) {
+    throw Exception("cannot load the picture module for PNG, SVG and PDF: " + path.string() +
+                    " is version " + encoders.Version + ", this turtle-render " +
+                    TURTLEDRAW_VERSION);
+  }
+  return encoders;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ bool Vector(const StrokeRecording& strokes, VectorFormat format, int width, int 
   return Encoded([&] { return EncodeVectorPicture(strokes, format, width, height); }, file);
 }
 
-constexpr PictureEncoders kEncoders{Png, Vector};
+constexpr PictureEncoders kEncoders{TURTLEDRAW_VERSION, Png, Vector};
 
 }  // namespace
 

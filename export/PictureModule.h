@@ -9,8 +9,10 @@
 #include "VectorFormat.h"
 
 // What the module offers. Each call returns false, and leaves `file` empty, when cairo cannot
-// make the file; nothing is thrown across the module's edge.
+// make the file; nothing is thrown across the module's edge. The two sides share C++ types, so
+// a module is used only by the turtle-render of its own version.
 struct PictureEncoders {
+  const char* Version;
   bool (*Png)(const TBitmap& bitmap, std::vector<unsigned char>& file) noexcept;
   bool (*Vector)(const StrokeRecording& strokes, VectorFormat format, int width, int height,
                  std::vector<unsigned char>& file) noexcept;
