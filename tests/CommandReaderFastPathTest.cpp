@@ -73,13 +73,42 @@ class ReferenceReader {
 
 // Command-file-like text with everything the rules treat specially mixed in.
 std::string RandomCommandText(std::mt19937& random, std::size_t size) {
-  static const std::string pieces[] = {"f", "ri", " ", "\r\n", "\r", "\n", "\t", "0", "07", "0x1F",
-                                       "-", "+", "12", "9", "c", "{", "}", "x", "l", "42\r7", "if",
-                                       "  ", std::string(1, '\0'), "99999999999",
-                                       std::string(300, 'w'),
-                                       // digits read eight at a time, and the bytes just
-                                       // around the digits' range, which must stop them
-                                       "1234567", "98765432109", "/", ":", "?", "\xFA", "\xFF"};
+  static const std::string pieces[] = {
+      "f",
+      "ri",
+      " ",
+      "\r\n",
+      "\r",
+      "\n",
+      "\t",
+      "0",
+      "07",
+      "0x1F",
+      "-",
+      "+",
+      "12",
+      "9",
+      "c",
+      "{",
+      "}",
+      "x",
+      "l",
+      "42\r7",
+      "if",
+      "  ",
+      std::string(1, '\0'),
+      "99999999999",
+      std::string(300, 'w'),
+      // digits read eight at a time, and the bytes just around the digits' range, which must
+      // stop them
+      "1234567",
+      "98765432109",
+      "/",
+      ":",
+      "?",
+      "\xFA",
+      "\xFF",
+  };
   std::string text;
   while (text.size() < size) {
     text += pieces[random() % std::size(pieces)];

@@ -21,14 +21,14 @@ constexpr TPixel kBlank = 0xFFFFFFFF;
 const StrokeShapes::Shape& StrokeShapes::ShapeOf(int dx, int dy, int width) {
   if (shapes_.empty()) {
     shapes_.resize(kShapeCount);
-    scratch_.emplace_back(kScratchSize, kScratchSize);
-    scratch_[0].Fill(scratch_[0].Bounds(), kBlank);
+    scratch_.emplace(kScratchSize, kScratchSize);
+    scratch_->Fill(scratch_->Bounds(), kBlank);
   }
   Shape& shape = shapes_[((width - 1) * kSide + dy + kReach) * kSide + dx + kReach];
   if (shape.Rows != 0) return shape;
 
   // Drawn by the rules on the scratch bitmap, read back a row at a time, and wiped again.
-  TBitmap& scratch = scratch_[0];
+  TBitmap& scratch = *scratch_;
   const int c = kScratchCentre;
   const TRect drawn = width == 1 ? DrawThinLine(scratch, c, c, c + dx, c + dy, kInk)
                                  : DrawWideLine(scratch, c, c, c + dx, c + dy, width, kInk);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Bitmap.h"
@@ -40,5 +41,5 @@ class StrokeShapes {
 
   std::vector<Shape> shapes_;
   std::vector<RowSpan> spans_;
-  std::vector<TBitmap> scratch_;  // one bitmap, made with the first shape, to work shapes out on
+  std::optional<TBitmap> scratch_;  // made with the first shape, to work shapes out on
 };
