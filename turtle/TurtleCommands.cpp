@@ -1,7 +1,6 @@
 #include "TurtleCommands.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
