@@ -20,8 +20,9 @@ struct Result {
   std::string errors;
 };
 
-Result Render(const TempFolder& folder, const std::string& arguments) {
-  const std::string command = "cd '" + folder.Path().string() + "' && " TURTLE_RENDER " " +
+Result Render(const TempFolder& folder, const std::string& arguments,
+              const std::string& program = TURTLE_RENDER) {
+  const std::string command = "cd '" + folder.Path().string() + "' && " + program + " " +
                               arguments + " 2>stderr.txt >stdout.txt";
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), ReadBytes(folder / "stderr.txt")};
@@ -126,9 +127,7 @@ TEST(Renderer, PictureModuleIsLoadedOnlyForThePicturesItMakes) {
   WriteBytes(folder / "s.txt", "p(2) f(100)");
   std::filesystem::copy_file(TURTLE_RENDER_FILE, folder / "turtle-render");
   const auto run = [&](const std::string& arguments) {
-    const std::string command =
-        "cd '" + folder.Path().string() + "' && ./turtle-render " + arguments + " 2>stderr.txt";
-    return Result{WEXITSTATUS(std::system(command.c_str())), ReadBytes(folder / "stderr.txt")};
+    return Render(folder, arguments, "./turtle-render");
   };
   EXPECT_EQ(run("-o picture.bmp s.txt").status, 0);
   EXPECT_EQ(PixelOfBmp(ReadBytes(folder / "picture.bmp"), 350, 300), 0u);
