@@ -1,0 +1,35 @@
+// What --check reports about a program and how its run ended: the checks produce findings, the
+// report (text for people, JSON for the web page and editors) decides how they look.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct Finding {
+  std::uint64_t Line = 1;           // from 1
+  std::uint64_t Column = 1;         // the span's first byte on that line, from 1
+  std::uint64_t EndColumn = 1;      // the span's last byte on that line, from 1, inclusive
+  std::string Kind;                 // a stable name: "unknown-word", "missing-paren", ...
+  std::string Message;              // the whole sentence a learner reads, its cause first
+  std::optional<std::string> Hint;  // what to write in the span's place, where that is known
+};
+
+enum class RunEnd { End, MoveLimit, ParenCount };
+
+struct RunOutcome {
+  std::uint64_t ForwardMoves = 0;  // forward moves carried out
+  RunEnd Stop = RunEnd::End;
+  std::int32_t StopCount = 0;  // the move limit or the count of ')' that ended the run early
+};
+
+// The bytes of a source's line (without its line break) for the line shown under a finding;
+// nullopt where the source cannot be read back.
+using SourceLineLookup = std::function<std::optional<std::string>(std::uint64_t line)>;
+
+class FindingSink {
+ public:
+  virtual ~FindingSink() = default;
+  virtual void Add(const Finding& finding) = 0;
+};
