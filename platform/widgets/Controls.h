@@ -30,4 +30,8 @@ class TButton : public QPushButton, public TObject {
   TButton(QWidget* parent, const std::string& caption);
   // Called through the application, so that its errors are shown in the error box.
   std::function<void(TObject* sender)> OnClick;
+
+ protected:
+  // Enter and the keypad's Enter press the button that has the focus, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -141,6 +141,59 @@ class ControlsTest : public QObject, WindowFixture {
     QCOMPARE(form->CSTahu->selectedText(), QString("1000000"));
   }
 
+  // Enter and the keypad's Enter press the focused button once per press, as a click does;
+  // no button is the default one, and Enter in the move-limit field only beeps.
+  void enterPressesTheFocusedButton() {
+    int clicks = 0;
+    for (TButton* button : {form->Button1, form->Button2, form->Button3, form->Button4}) {
+      clicks = 0;
+      button->OnClick = [&](TObject* sender) {
+        QCOMPARE(sender, static_cast<TObject*>(button));
+        ++clicks;
+      };
+      button->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(button, Qt::Key_Return);
+      QCOMPARE(clicks, 1);
+      QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+      QCOMPARE(clicks, 2);
+      QTest::sendKeyEvent(QTest::Press, button, Qt::Key_Return, QString("\r"), Qt::NoModifier);
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      QApplication::sendEvent(button, &repeat);
+      QTest::sendKeyEvent(QTest::Release, button, Qt::Key_Return, QString("\r"), Qt::NoModifier);
+      QCOMPARE(clicks, 3);
+      QVERIFY(!button->isDefault());
+    }
+    // Enter elsewhere presses no button: the file name field does nothing, the move-limit
+    // field beeps.
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    form->CSTahu->setFocus();
+    QTest::keyClick(form->CSTahu, Qt::Key_Return);
+    QTest::keyClick(form->CSTahu, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks, 3);
+    QCOMPARE(beeps, 2);
+  }
+
+  // The real handler behind Enter: tabbing from the file name to "Vykreslit" and pressing
+  // Enter draws, once.
+  void enterOnTheDrawButtonDraws() {
+    WriteBytes(*folder / "soubor.txt", "p(1)f(10)");
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button2);
+    QTest::keyClick(form->Button2, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Inked(), 10);
+    QVERIFY(form->Image1->Canvas().PenPos() == (TPoint{350, 340}));
+    // Enter in the move-limit field draws nothing.
+    form->Button4->click();
+    form->CSTahu->setFocus();
+    QTest::keyClick(form->CSTahu, Qt::Key_Return);
+    QCOMPARE(Inked(), 0);
+    QCOMPARE(beeps, 1);
+  }
+
   void moveLimitFieldRefusesPasteAndCut() {
     TCSpinEdit* field = form->CSTahu;
     field->setFocus();
