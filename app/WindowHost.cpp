@@ -15,3 +15,11 @@ void WindowHost::AfterForwardMove() {
   Application->ProcessMessages();
   pacer_.Handled();
 }
+
+void WindowHost::WaitForSource(int fd) {
+  if (pacer_.AfterMove()) {
+    Application->ProcessMessages();
+    pacer_.Handled();
+  }
+  if (!Application->ProcessMessagesUntilReadable(fd)) throw EAbort();
+}

@@ -49,7 +49,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 std::int32_t SourceNormalizer::Run(const std::string& sourceName,
                                    const std::string& commandFileName, SourceMap* map) {
-  auto source = std::make_unique<TTextReader>(sourceName);
+  auto source = std::make_unique<TTextReader>(sourceName, sourceWait_);
 
   if (SameFile(sourceName, commandFileName)) {
     // Creating the command file would empty the source: take it into memory first, as far as

@@ -8,12 +8,15 @@
 
 #include "OutputFile.h"
 #include "SourceMap.h"
+#include "TextReader.h"
 #include "WriteFunction.h"
 
 class SourceNormalizer {
  public:
-  explicit SourceNormalizer(WriteFunction write = DefaultWriteFunction(), TSizeLimit limit = {})
-      : write_(std::move(write)), limit_(std::move(limit)) {}
+  // With a source wait, a source that is not a regular file is read as TTextReader says.
+  explicit SourceNormalizer(WriteFunction write = DefaultWriteFunction(), TSizeLimit limit = {},
+                            TReadWait sourceWait = {})
+      : write_(std::move(write)), limit_(std::move(limit)), sourceWait_(std::move(sourceWait)) {}
 
   // Throws EFOpenError when the source cannot be read (before the command file is touched),
   // EFCreateError when the command file cannot be created and EWriteError when writing it
@@ -27,4 +30,5 @@ class SourceNormalizer {
  private:
   WriteFunction write_;
   TSizeLimit limit_;
+  TReadWait sourceWait_;
 };

@@ -8,6 +8,7 @@
 #include "OutputFile.h"
 #include "RunObserver.h"
 #include "SourceMap.h"
+#include "TextReader.h"
 #include "TurtleHost.h"
 #include "WriteFunction.h"
 
@@ -16,6 +17,9 @@ struct TurtleRunFiles {
   std::string CommandFile;
   WriteFunction Write = DefaultWriteFunction();
   TSizeLimit CommandFileLimit{};  // what the caller can take of the command file
+  // How a source that is not a regular file is waited for (TTextReader); none: as a
+  // command-line program waits.
+  TReadWait SourceWait{};
 };
 
 // What the renderer's --check and --trace follow of a run; a plain run has neither.

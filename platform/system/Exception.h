@@ -40,6 +40,13 @@ class EReadError : public Exception {
   EReadError() : Exception("Stream read error") {}
 };
 
+// Ends the work under way at the user's wish, silently: where the other errors are shown, this
+// one is not.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Operation aborted") {}
+};
+
 class EOutOfResources : public Exception {
  public:
   EOutOfResources() : Exception("Out of system resources") {}

@@ -11,16 +11,17 @@
 TTextReader::TTextReader(std::span<const unsigned char> bytes)
     : data_(bytes.data()), end_(bytes.size()), atEnd_(true) {}
 
-TTextReader::TTextReader(const std::string& path) {
+TTextReader::TTextReader(const std::string& path, TReadWait wait) {
   buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
   data_ = buffer_.get();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (wait ? O_NONBLOCK : 0));
   struct stat info {};
   if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) {
     ::close(fd_);
     fd_ = -1;
   }
   if (fd_ < 0) throw EFOpenError(path);
+  if (!S_ISREG(info.st_mode)) wait_ = std::move(wait);
 }
 
 TTextReader::~TTextReader() {
@@ -30,10 +31,16 @@ TTextReader::~TTextReader() {
 bool TTextReader::Refill() {
   if (atEnd_) return false;
   ssize_t got;
-  do {
-    got = ::read(fd_, buffer_.get(), kBufferSize);
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) throw EReadError();
+  while ((got = ::read(fd_, buffer_.get(), kBufferSize)) < 0) {
+    if (errno == EAGAIN && wait_) {
+      wait_(fd_);
+    } else if (errno != EINTR) {
+      throw EReadError();
+    }
+  }
+  // Not before the first read: a pipe that no program writes to ends there at once, and only
+  // a read tells.
+  if (got > 0 && wait_) wait_(fd_);
   bufferStart_ += end_;
   pos_ = 0;
   end_ = static_cast<size_t>(got);

@@ -4,16 +4,27 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+
+// How a reader of a source that is not a regular file (a pipe, a terminal, a device) gives way
+// to its caller, which may have a window to keep alive: called with the source's descriptor
+// after every read that gave bytes and whenever no bytes are there yet, it handles the
+// caller's events and returns once bytes or the end may be there. It may throw to end the
+// reading.
+using TReadWait = std::function<void(int fd)>;
 
 class TTextReader {
  public:
   static constexpr int kEnd = -1;
 
-  // Throws EFOpenError when the path cannot be opened or is not a regular file.
-  explicit TTextReader(const std::string& path);
+  // Throws EFOpenError when the path cannot be opened or is a folder. Without a wait, opening
+  // a pipe waits for its writer and reading waits for its bytes, as any command-line program
+  // does. With one, neither open nor read ever waits: a pipe without a writer reads as empty,
+  // and the wait is called as said above; a regular file reads as without it.
+  explicit TTextReader(const std::string& path, TReadWait wait = {});
   // Reads bytes held in memory, which must outlive the reader.
   explicit TTextReader(std::span<const unsigned char> bytes);
   ~TTextReader();
@@ -57,7 +68,8 @@ class TTextReader {
  private:
   bool Refill();  // throws EReadError
 
-  int fd_ = -1;  // -1: reading from memory
+  int fd_ = -1;     // -1: reading from memory
+  TReadWait wait_;  // only for a source that is not a regular file
   const unsigned char* data_;
   std::uint64_t bufferStart_ = 0;  // offset in the file of data_[0]
   size_t pos_ = 0;

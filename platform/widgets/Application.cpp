@@ -1,9 +1,12 @@
 #include "Application.h"
 
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <poll.h>
 
 #include "ErrorBox.h"
 #include "Form.h"
@@ -27,6 +30,11 @@ void WhileStarting(QtMsgType type, const QMessageLogContext&, const QString&) {
     std::fprintf(stderr, "%s: no display could be opened: DISPLAY is not set\n", name);
   }
   std::_Exit(1);
+}
+
+bool Readable(int fd) {
+  pollfd source{fd, POLLIN, 0};
+  return ::poll(&source, 1, 0) > 0;  // bytes, the end (POLLHUP) or an error the read will meet
 }
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
@@ -73,6 +81,18 @@ void TApplication::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+bool TApplication::ProcessMessagesUntilReadable(int fd) {
+  bool readable = Readable(fd);
+  if (readable) return true;
+  QSocketNotifier input(static_cast<qintptr>(fd), QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    readable = true;
+    input.setEnabled(false);
+  });
+  while (!readable && !terminated_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return readable;
+}
+
 void TApplication::Terminate() {
   terminated_ = true;
   QCoreApplication::exit(0);
@@ -81,6 +101,7 @@ void TApplication::Terminate() {
 void TApplication::HandleEvent(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const EAbort&) {
   } catch (const Exception& error) {
     ShowException(error);
   } catch (const std::bad_alloc&) {

@@ -29,14 +29,17 @@ class TApplication {
   // Shows the main window and runs the event loop until Terminate.
   void Run();
   void ProcessMessages();
+  // Handles events, waiting for them as the event loop does, until the file descriptor has
+  // bytes or its end to read (true) or the application is told to end (false).
+  bool ProcessMessagesUntilReadable(int fd);
   // Ends the event loop as soon as control returns to it.
   void Terminate();
   bool Terminated() const { return terminated_; }
 
   std::string Title() const { return title_; }
 
-  // Runs one event handler; an Exception that escapes it is shown in the error box. Nothing
-  // ever propagates into Qt's event loop.
+  // Runs one event handler; an Exception that escapes it is shown in the error box, but for
+  // EAbort, which ends the handler silently. Nothing ever propagates into Qt's event loop.
   void HandleEvent(const std::function<void()>& handler);
   void ShowException(const Exception& error);
   void Beep();
