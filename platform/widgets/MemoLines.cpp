@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -94,25 +96,50 @@ std::size_t TMemoLines::NextLineStart(std::size_t start) const {
              : size_;
 }
 
-void TMemoLines::Index() {
-  // One plain pass over the bytes: most lines are a few bytes long, too short for memchr to pay.
-  const char* text = buffer_.Data();
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < size_; ++at) {
-    if (text[at] != '\n') continue;
-    AddLine(start, at + 1);
-    start = at + 1;
-  }
-  if (start < size_) AddLine(start, size_);
+namespace {
+
+// A bit at the top of each byte of the word that is a line feed (exact: a byte-wise zero test
+// on the word with line feeds turned into zeros).
+std::uint64_t LineFeeds(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t zeroIsLineFeed = word ^ 0x0A0A0A0A0A0A0A0Aull;
+  return ~(((zeroIsLineFeed & kLow7) + kLow7) | zeroIsLineFeed | kLow7);
 }
 
-void TMemoLines::AddLine(std::size_t start, std::size_t next) {
-  if (count_ % kLinesPerIndexEntry == 0) index_.push_back(start);
-  if (next - start > longest_) {
-    longest_ = next - start;
-    longestLine_ = count_;
+}  // namespace
+
+void TMemoLines::Index() {
+  // Most lines are a few bytes long: a loop that tests every byte for a line feed mispredicts a
+  // branch at nearly every line. Eight bytes at a time, the line feeds come out as bits. The
+  // counts stay in locals, which the index's growth cannot touch.
+  const char* text = buffer_.Data();
+  std::size_t start = 0, count = 0, longest = 0, longestLine = 0;
+  const auto addLine = [&](std::size_t next) {
+    if (count % kLinesPerIndexEntry == 0) index_.push_back(start);
+    if (next - start > longest) {
+      longest = next - start;
+      longestLine = count;
+    }
+    ++count;
+    start = next;
+  };
+  std::size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; at + 8 <= size_; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text + at, 8);
+      for (std::uint64_t feeds = LineFeeds(word); feeds != 0; feeds &= feeds - 1) {
+        addLine(at + static_cast<std::size_t>(std::countr_zero(feeds)) / 8 + 1);
+      }
+    }
   }
-  ++count_;
+  for (; at < size_; ++at) {
+    if (text[at] == '\n') addLine(at + 1);
+  }
+  if (start < size_) addLine(size_);
+  count_ = count;
+  longest_ = longest;
+  longestLine_ = longestLine;
 }
 
 void TMemoLines::Clear() {

@@ -37,7 +37,6 @@ class TMemoLines {
   std::size_t LineStart(std::size_t i) const;  // the text's size for i == Count()
   std::size_t NextLineStart(std::size_t start) const;
   void Index();
-  void AddLine(std::size_t start, std::size_t next);
 
   // Memory for the text with its pages mapped in one go, which is much quicker than taking a
   // page fault for every 4 KB that the read fills.
