@@ -33,10 +33,13 @@ const TBitmap& TImage::Bitmap() {
 
 void TImage::Changed(const TRect& rect) {
   pending_ = pending_.United(rect);
-  if (!repaintTimer_.isActive()) repaintTimer_.start();
+  if (repaintDue_) return;
+  repaintDue_ = true;
+  repaintTimer_.start();
 }
 
 void TImage::Repaint() {
+  repaintDue_ = false;
   update(pending_.Left, pending_.Top, pending_.Right - pending_.Left,
          pending_.Bottom - pending_.Top);
   pending_ = {};

@@ -30,4 +30,6 @@ class TImage : public QWidget, public TObject {
   std::unique_ptr<TCanvas> canvas_;
   TRect pending_;
   QTimer repaintTimer_;
+  // Whether the timer runs: asked after every line drawn, cheaper than asking the timer.
+  bool repaintDue_ = false;
 };

@@ -63,8 +63,7 @@ void TCSpinEdit::resizeEvent(QResizeEvent* event) {
   setTextMargins(0, 0, buttonWidth, 0);
 }
 
-std::int32_t TCSpinEdit::Value() {
-  if (converted_) return value_;
+std::int32_t TCSpinEdit::Convert() {
   const auto value = TextToInt32(text().toStdString());
   if (!value) setText("0");
   value_ = value.value_or(0);

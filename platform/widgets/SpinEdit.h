@@ -16,7 +16,7 @@ class TCSpinEdit : public QLineEdit, public TObject {
  public:
   explicit TCSpinEdit(QWidget* parent);
 
-  std::int32_t Value();
+  std::int32_t Value() { return converted_ ? value_ : Convert(); }
   void SetValue(std::int32_t value);
   void Step(int step);
 
@@ -41,6 +41,7 @@ class TCSpinEdit : public QLineEdit, public TObject {
  private:
   QToolButton* MakeArrowButton(Qt::ArrowType arrow, int step);
   void InsertFiltered(const QString& text);
+  std::int32_t Convert();
 
   QToolButton* up_;
   QToolButton* down_;
