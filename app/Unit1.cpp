@@ -83,8 +83,8 @@ void TForm1::Button2Click(TObject*) {
 
   WindowHost host(*this);
   // A command file the listing cannot hold is not written past that point: an endless source
-  // then ends the run instead of filling the disk.
-  // A pipe or a device as the source never blocks the window: its reading gives way to events.
+  // then ends the run instead of filling the disk. A pipe or a device as the source never
+  // blocks the window: its reading gives way to events.
   const TurtleRunFiles files{Edit1->Text(),
                              kCommandFileName,
                              DefaultWriteFunction(),
