@@ -16,7 +16,9 @@ namespace {
 // replacements as the block loop, from its table.
 std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBuilder& map) {
   std::uint32_t commandCount = 0;
-  for (int c = source.Get(); c != TTextReader::kEnd; c = source.Get()) {
+  for (int c = source.Peek(); c != TTextReader::kEnd; c = source.Peek()) {
+    const std::uint64_t sourceOffset = source.Offset();
+    source.Skip();
     const auto byte = static_cast<unsigned char>(c);
     const normalize_blocks::Replacement& replacement = normalize_blocks::kReplacements[byte];
     if (replacement.Length == 0) {
@@ -24,7 +26,7 @@ std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBui
       continue;
     }
     for (int i = 0; i < replacement.Length; ++i) out.Put(replacement.Bytes[i]);
-    map.Written(replacement.Length);
+    map.Written(replacement.Length, sourceOffset);
     commandCount += replacement.ClosesCommand;
   }
   return static_cast<std::int32_t>(commandCount);
