@@ -4,11 +4,18 @@
 
 std::string Quoted(const std::string& text) {
   constexpr std::size_t kLongest = 24;
-  if (text.size() <= kLongest) return "'" + text + "'";
-  std::size_t cut = kLongest;
-  // Back to the first byte of the character the cut would fall into.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "'" + text.substr(0, cut) + "...'";
+  std::string quoted(1, '\'');
+  if (text.size() <= kLongest) {
+    quoted += text;
+  } else {
+    std::size_t cut = kLongest;
+    // Back to the first byte of the character the cut would fall into.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    quoted.append(text, 0, cut);
+    quoted += "...";
+  }
+  quoted += '\'';
+  return quoted;
 }
 
 std::string LeadingLetters(const std::string& text) {

@@ -81,8 +81,9 @@ const char* DescriptionOf(const std::string& command) {
 std::string Negated(const std::string& number) {
   if (number.empty()) return number;
   if (number[0] == '-') return number.substr(1);
-  if (number[0] == '+') return "-" + number.substr(1);
-  return "-" + number;
+  std::string negated(1, '-');
+  negated.append(number, number[0] == '+' ? 1 : 0);
+  return negated;
 }
 
 }  // namespace

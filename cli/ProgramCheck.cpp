@@ -43,6 +43,7 @@ void ProgramCheck::Report(Finding finding) {
 
 void ProgramCheck::AddCause(const std::string& cause) {
   if (cause_.empty()) cause_ = cause;
+  ++causes_;
 }
 
 void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
@@ -171,6 +172,7 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
       count + ", so " + Quoted(next.Text) + " is not carried out, nor anything after it";
   if (!cause_.empty()) {
     message += "; this is because of " + cause_;
+    if (causes_ > 1) message += " (and " + Counted(causes_ - 1, "more mistake", "more") + " above)";
   } else if (bracesRead_ > 0) {
     message +=
         "; each '{' and '}' the run reads counts as a word, so to let the program finish, add "

@@ -153,6 +153,7 @@ class ProgramCheck : public RunObserver {
   std::uint64_t bracesRead_ = 0;
   std::vector<Finding> pendingParens_;  // missing ")": reported once the run shows what it did
   std::string cause_;                   // the first mistake that cost the run a word
+  std::uint64_t causes_ = 0;
   TPoint lastPosition_{350, 350};
   bool penEverDown_ = false;
   bool drew_ = false;

@@ -188,13 +188,22 @@ void ProgramCheck::CheckUnknownWord() {
   AddCause(Quoted(text) + OnLine(span) + ", as " + kRunOut);
   const std::string letters = LeadingLetters(text);
   const std::string number = NumberAfterLetters(rest);
+  // A hint with its number replaces the word with the "(...)" after it on its line.
+  auto withParentheses = [&](Finding finding) {
+    const Span command = CommandSpan(wordOffset_);
+    if (finding.Hint && finding.Hint->find('(') != std::string::npos &&
+        command.Text.size() > text.size() && command.Text.starts_with(text) &&
+        command.Text[text.size()] == '(') {
+      finding.EndColumn = finding.Column + command.Text.size() - 1;
+    }
+    return finding;
+  };
 
   if (text.starts_with("//") || text[0] == '#' || text[0] == ';') {
     return Report(At(span, "no-comments",
                      "there are no comments: " + Quoted(text) +
-                         " is read as a word that does "
-                         "nothing" +
-                         swallowed));
+                         " is read as a word that does nothing" + swallowed +
+                         "; a note can stand inside if(0){ }, which passes over it"));
   }
   if (std::isupper(static_cast<unsigned char>(text[0]))) {
     std::optional<std::string> hint;
@@ -210,7 +219,7 @@ void ProgramCheck::CheckUnknownWord() {
                                "nothing happens here" +
                                swallowed + ": write " + *hint);
       finding.Hint = hint;
-      return Report(std::move(finding));
+      return Report(withParentheses(std::move(finding)));
     }
   }
   if (const auto advice = AdviceForWord(letters, number)) {
@@ -222,7 +231,7 @@ void ProgramCheck::CheckUnknownWord() {
                          Quoted(text) + " is not a command, so nothing happens here" + swallowed +
                              ": " + advice->Message);
     finding.Hint = advice->Hint;
-    return Report(std::move(finding));
+    return Report(withParentheses(std::move(finding)));
   }
   if (text.find('=') != std::string::npos) {
     return Report(At(span, "no-variables",
@@ -398,7 +407,8 @@ void ProgramCheck::CheckMissingNumber(const RunContext& run) {
 void ProgramCheck::CheckNumber(const NumberRead& number) {
   // Only a number with fewer digits' worth of value than digits, or a long one, can be either:
   // the others are not read back from the source.
-  const std::uint64_t length = number.End - number.Begin;
+  // A negative number has its sign before its digits.
+  const std::uint64_t length = number.End - number.Begin - (number.Value < 0 ? 1 : 0);
   const std::uint64_t magnitude =
       number.Value < 0 ? 0ull - static_cast<std::uint64_t>(static_cast<std::int64_t>(number.Value))
                        : static_cast<std::uint64_t>(number.Value);
@@ -471,7 +481,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
                       Quoted(command.Text + mark) +
                       " is not closed: the program has one ')' too few, and '" + mark +
                       "' is read as " + (glued == '}' ? "a brace" : "part of a word");
-    finding.Hint = ")";
+    finding.Hint.emplace(1, ')');
     AddCause("the '" + mark + "' that stands for a ')'" + OnLine(finding.Line));
     nextLeftOver_ = true;
     return Report(std::move(finding));
@@ -510,7 +520,9 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
   };
   std::string digits = written.Text;
   if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+  bool wholeNumber = false;  // the hint replaces the number with what follows, not that alone
   if (glued == '.' || glued == ',') {
+    wholeNumber = true;
     extend([](unsigned char c) { return std::isdigit(c) != 0; });
     finding.Kind = "decimal-number";
     finding.Message = Quoted(written.Text + rest.substr(0, restLength)) + " has a decimal " +
@@ -519,6 +531,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
                       ", and " + Quoted(rest.substr(0, restLength)) + " is left over";
     finding.Hint = written.Text;
   } else if (std::isdigit(glued) && digits.starts_with("0")) {
+    wholeNumber = true;
     extend([](unsigned char c) { return std::isdigit(c) != 0; });
     finding.Kind = "octal-number";
     const std::string all = written.Text + rest.substr(0, restLength);
@@ -550,12 +563,13 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     finding.Hint = "";
   } else {
     finding.Kind = "wrong-paren";
-    finding.Message = Quoted(rest.substr(0, 1)) + " after " + Quoted(command.Text) +
+    finding.Message = Quoted(std::string(1, rest[0])) + " after " + Quoted(command.Text) +
                       " stands where a ')' belongs, so the program has one ')' too few, and it "
                       "is left over";
-    finding.Hint = ")";
+    finding.Hint.emplace(1, ')');
   }
   finding.EndColumn = finding.Column + restLength - 1;
+  if (wholeNumber) finding.Column = written.Place.Column;
   AddCause("the left-over " + Quoted(rest.substr(0, restLength)) + OnLine(finding.Line) + ", as " +
            kRunOut);
   leftOverFinding_ = LeftOver{std::move(finding), rest.substr(0, restLength)};

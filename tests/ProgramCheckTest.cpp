@@ -408,6 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "p(1) forward(10) right(90) lt(90) fd(10) pd(1) pu(0) pendown(1) "
                     "color(255,0,0) pero(2) f(10)",
                     "p(1) if(1){ f(10) } f(20) ))", "p(1) if(0){ // a note\n } f(20)",
+                    "p(1) forwardforwardforwardforwardforward(10) righteous(90) f(10)",
                     "p(1) f(10)\n\n\n", "p(1)\nf(300)\nf(300)\nri(180)\nf(600)\n"));
 
 }  // namespace

@@ -21,6 +21,12 @@ class SourceMap {
     entries_.clear();
     last_ = 0;
   }
+  // Room for the entries of a source of that many bytes, most programs having at most one for
+  // every four bytes: growing by copies would cost a large map more than its making.
+  void Reserve(std::uint64_t sourceBytes) {
+    constexpr std::uint64_t kMost = std::uint64_t{1} << 22;
+    entries_.reserve(static_cast<std::size_t>(sourceBytes / 4 < kMost ? sourceBytes / 4 : kMost));
+  }
   // From commandOffset on, command-file bytes follow the source from place, at sourceOffset in
   // the source's bytes, one to one.
   void Add(std::uint64_t commandOffset, SourcePlace place, std::uint64_t sourceOffset) {
