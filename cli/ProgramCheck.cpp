@@ -104,7 +104,7 @@ void ProgramCheck::WordDone(const RunContext& run) {
   if (word_[0] == 'f') FollowDrawing(run);
   if (word_[0] == 'p' && run.Canvas.Pen.Style != psClear) penEverDown_ = true;
   if (word_[0] == 'p' && run.Canvas.Pen.Style == psClear) {
-    lastPenUp_ = CommandSpan(wordOffset_);
+    lastPenUp_ = wordOffset_;
   }
   outcome_.ForwardMoves = static_cast<std::uint64_t>(std::max(run.Turtle.MoveCount, 0));
 }
@@ -215,10 +215,13 @@ void ProgramCheck::ReportNothingDrawn() {
     return;
   }
   if (drawingMoves_ == 0) {
+    std::string lifted;
+    if (lastPenUp_) {
+      const Span penUp = CommandSpan(*lastPenUp_);
+      lifted = " (" + Quoted(penUp.Text) + OnLine(penUp) + " lifts it)";
+    }
     Report(At(*firstMove_, "nothing-drawn",
-              "every move is made with the pen up" +
-                  (lastPenUp_ ? " (" + Quoted(lastPenUp_->Text) + OnLine(*lastPenUp_) + " lifts it)"
-                              : std::string()) +
+              "every move is made with the pen up" + lifted +
                   ", so nothing is drawn: put the pen down with p(1) before the first f" +
                   earlier));
     return;

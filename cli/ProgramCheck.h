@@ -160,6 +160,6 @@ class ProgramCheck : public RunObserver {
   bool offPicture_ = false;
   std::uint64_t drawingMoves_ = 0;
   std::optional<Span> firstMove_;
-  std::optional<Span> lastPenUp_;
+  std::optional<std::uint64_t> lastPenUp_;  // where the last p that lifted the pen was read
   bool nothingDrawnSaid_ = false;
 };
