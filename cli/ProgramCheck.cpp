@@ -166,6 +166,14 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
     return;
   }
   ReportPendingParens(true);
+  if (wordsRead_ == 0) {
+    nothingDrawnSaid_ = true;
+    Report(At(next, "paren-count-stop",
+              "the program stops before its first word, " + Quoted(next.Text) +
+                  ", so nothing is drawn: it reads one word for each ')' it has, and it has " +
+                  count + "; write each command with its numbers in parentheses, as f(100)"));
+    return;
+  }
   std::string message =
       "the program stops here: it reads one word for each ')' it has, and it "
       "has " +

@@ -176,6 +176,12 @@ void ProgramCheck::CheckUnknownWord() {
   if (afterUnknown_ && LooksLikeNumber(word_)) return;  // the number of the word before
   const Span span = WordSpan();
   const std::string& text = span.Text;
+  if (text.empty() || text[0] == '\0') {
+    AddCause("a zero byte" + OnLine(span) + ", as " + kRunOut);
+    return Report(At(span, "unknown-word",
+                     "a zero byte is read as a word that does nothing: the file is no plain "
+                     "text here (saved as UTF-16, or not a program at all)"));
+  }
   const std::string rest = bytes_->RestOfLine(span.SourceOffset, 64);
   std::string swallowed;
   if (WordRunsOn()) {
