@@ -1,41 +1,165 @@
-// --check: runs a program as a draw would and reports, in the compilers' format that editors
-// read (FILE:LINE:COLUMN: warning: MESSAGE), what it does that its writer probably did not
-// mean. Everything reported is what the run met, never a guess from a second reading.
+// --check: runs a program as a draw would and finds what it does that its writer probably did
+// not mean, each finding at the place the learner must change, its cause first. Everything
+// reported is what the run met; what the run cannot see (the characters of a word, a number as
+// it was written) is read back from the source's bytes behind the words.
+//
+// The kinds of finding, one line each (their names are stable; the report and the man page
+// list them from here):
+//   unknown-word          a word that is no command; a hint where another turtle language's
+//                         word or a typo is behind it
+//   capital-letters       a command written in capitals: commands are small letters
+//   no-comments           //, # or ; taken for a comment: read as words, swallowing what follows
+//   no-loops              repeat, while, for: there are no loops
+//   no-variables          x=50, f(x): there are no variables
+//   no-else               else: there is none
+//   missing-number        a command without its number (or a colour without all three)
+//   colour-name           a colour written as a name or as #rrggbb
+//   colour-range          a colour component outside 0 to 255, limited
+//   missing-paren         a command whose ")" is missing (reported once the run shows it)
+//   missing-open-paren    a command word whose "(" is missing: it runs into the next word
+//   wrong-paren           "]", ";" or "}" where a ")" belongs
+//   octal-number          a leading zero that makes a number octal and changes it
+//   number-too-big        a number beyond 32 bits, and the value it becomes
+//   decimal-number        a decimal point or comma: numbers are whole
+//   unit-after-number     a unit (px, cm, ...) or a degree sign after a number
+//   letter-in-number      the letter O for a zero in a number
+//   if-not-a-loop         if(n) with n of 2 or more: its block runs once
+//   if-passes-over        if(0) with no block right after it, or one that no "}" closes
+//   look-alike-character  a character that looks like another (U+2212, U+00A0, a byte order
+//                         mark, full-width parentheses, curly quotes, accented letters)
+//   utf16-file            a file saved as UTF-16: no command can be read
+//   stray-brace           a "}" that closes no block
+//   open-brace            a "{" still open at the end
+//   word-cut              a word longer than 255 characters
+//   paren-count-stop      the count of ")" ends the run early, pointing back at its cause
+//   move-limit-stop       the move limit ends the run early
+//   nothing-drawn         the run put no pixel on the picture, and why
+//   off-picture           the first drawing move that lies wholly outside the picture
 #pragma once
 
-#include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
+#include "Finding.h"
 #include "RunObserver.h"
+#include "SourceBytes.h"
 #include "SourceMap.h"
 
 class ProgramCheck : public RunObserver {
  public:
-  ProgramCheck(std::string source, const SourceMap& map, std::FILE* out)
-      : source_(std::move(source)), map_(map), out_(out) {}
+  // source is the program's file, read back for the bytes behind the words.
+  ProgramCheck(std::string source, const SourceMap& map, FindingSink& sink);
 
   // Reports what is still open once the run has ended; call after the run.
   void Finish();
   int Reported() const { return reported_; }
+  RunOutcome Outcome() const { return outcome_; }
+  // The source's lines for the report; valid while the map holds this run's places.
+  SourceLineLookup SourceLines() const;
 
   void WordRead(std::uint64_t offset, const char* word, bool cut) override;
-  void UnknownWord() override;
+  void UnknownWord() override { unknown_ = true; }
+  void NumberPlace(std::uint64_t begin, std::uint64_t end) override;
   void Number(int which, std::int32_t value, bool read) override;
   void ComponentLimited(std::int32_t value, std::int32_t limited) override;
   void PassedOver(bool blockFollows, bool endReached) override;
-  void WordDone(const RunContext&) override {}
+  void WordDone(const RunContext& run) override;
+  void WordsLeftUnread(std::uint64_t count) override { wordsLeft_ = count; }
   void StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) override;
 
  private:
-  void Report(std::uint64_t offset, const std::string& message);
+  struct NumberRead {
+    std::uint64_t Begin = 0;  // in the command file
+    std::uint64_t End = 0;
+    std::int32_t Value = 0;
+    bool Read = false;
+  };
+  // A span of the source on one line, and its text.
+  struct Span {
+    std::uint64_t SourceOffset = 0;
+    SourcePlace Place;
+    std::string Text;
+  };
+  // A mistake whose rest the next word is: reported once that word shows what it did.
+  struct LeftOver {
+    Finding Base;      // its message is completed with what the next word did
+    std::string Rest;  // the left-over text as written
+  };
 
-  std::string source_;
+  // Word by word (WordFindings.cpp).
+  void CheckWord(const RunContext& run);
+  bool CheckCharacters();
+  void CheckUnknownWord();
+  bool CheckRunTogether();
+  void CheckColour();
+  void CheckMissingNumber(const RunContext& run);
+  void CheckNumber(const NumberRead& number);
+  void CheckAfterNumber(const RunContext& run, const NumberRead& number);
+  void CheckDecimalComma(const NumberRead& number);
+  void CompleteLeftOver(const RunContext* run);
+
+  // The run as a whole (ProgramCheck.cpp).
+  void FollowDrawing(const RunContext& run);
+  void ReportNothingDrawn();
+  void ReportPendingParens(bool stopped);
+  void Report(Finding finding);
+  void AddCause(const std::string& cause);
+
+  // Places and texts.
+  // From a command-file byte up to sourceEnd in the source, as far as its line goes.
+  Span SpanAt(std::uint64_t commandOffset, std::uint64_t sourceEnd) const;
+  // Where the command-file bytes from commandOffset, length of them, end in the source.
+  std::uint64_t SourceEnd(std::uint64_t commandOffset, std::uint64_t length) const;
+  Span WordSpan() const;  // the word read last, as far as it stands on its first line
+  Span CommandSpan(std::uint64_t commandOffset) const;  // a command up to its ")" on its line
+  Span NumberSpan(const NumberRead& number) const;
+  Finding At(const Span& span, const char* kind, std::string message) const;
+  static std::string OnLine(const Span& span) { return OnLine(span.Place.Line); }
+  static std::string OnLine(std::uint64_t line) { return " on line " + std::to_string(line); }
+  bool WordRunsOn() const;  // whether the word read last runs on past blanks or a line break
+  std::uint64_t WordContinuation() const;  // where its last run-on part begins
+
+  std::string sourceName_;
   const SourceMap& map_;
-  std::FILE* out_;
+  FindingSink& sink_;
+  std::shared_ptr<SourceBytes> bytes_;
   int reported_ = 0;
+  bool silenced_ = false;  // a UTF-16 file: one finding says all
+  RunOutcome outcome_;
+
+  // The word read last and what became of it.
   std::uint64_t wordOffset_ = 0;
   std::string word_;
-  std::vector<std::uint64_t> openBraces_;  // where each "{" read as a word and not yet closed is
-  bool stoppedEarly_ = false;
+  bool cut_ = false;
+  bool unknown_ = false;
+  bool leftOver_ = false;      // the rest of an earlier mistake: reported with it
+  bool nextLeftOver_ = false;  // the next word is
+  bool afterUnknown_ = false;  // the word before was no command
+  NumberRead numbers_[3];
+  int numberCount_ = 0;
+  std::uint64_t pendingBegin_ = 0;
+  std::uint64_t pendingEnd_ = 0;
+  std::vector<std::pair<std::int32_t, std::int32_t>> limited_;
+  std::optional<std::pair<bool, bool>> passedOver_;
+  std::optional<LeftOver> leftOverFinding_;
+
+  // The run so far.
+  std::uint64_t wordsRead_ = 0;
+  std::uint64_t wordsLeft_ = 0;
+  std::vector<std::uint64_t> openBraces_;
+  std::uint64_t bracesRead_ = 0;
+  std::vector<Finding> pendingParens_;  // missing ")": reported once the run shows what it did
+  std::string cause_;                   // the first mistake that cost the run a word
+  std::uint64_t causes_ = 0;
+  TPoint lastPosition_{350, 350};
+  bool penEverDown_ = false;
+  bool drew_ = false;
+  bool offPicture_ = false;
+  std::uint64_t drawingMoves_ = 0;
+  std::optional<Span> firstMove_;
+  std::optional<std::uint64_t> lastPenUp_;  // where the last p that lifted the pen was read
+  bool nothingDrawnSaid_ = false;
 };

@@ -47,6 +47,21 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// Each finding as a line in the compilers' format that editors read.
+class WarningLines : public FindingSink {
+ public:
+  WarningLines(const std::string& source, std::FILE* out) : source_(source), out_(out) {}
+  void Add(const Finding& finding) override {
+    std::fprintf(out_, "%s:%llu:%llu: warning: %s\n", source_.c_str(),
+                 static_cast<unsigned long long>(finding.Line),
+                 static_cast<unsigned long long>(finding.Column), finding.Message.c_str());
+  }
+
+ private:
+  const std::string& source_;
+  std::FILE* out_;
+};
+
 class Renderer {
  public:
   explicit Renderer(const RenderOptions& options)
@@ -81,7 +96,8 @@ class Renderer {
   int Check() {
     bool anything = false;
     for (const std::string& source : options_.Sources) {
-      ProgramCheck check(source, map_, stdout);
+      WarningLines lines(source, stdout);
+      ProgramCheck check(source, map_, lines);
       try {
         Run(source, {&map_, &check});
         check.Finish();

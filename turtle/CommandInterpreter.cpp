@@ -51,11 +51,17 @@ void Dispatch(RunContext& run, const char* word) {
   if (run.Observer) run.Observer->UnknownWord();
 }
 
-// Tells the observer where the words that a limit leaves unread begin, if there are any.
+// Tells the observer where the words that a limit leaves unread begin, if there are any, and
+// after the count of ")", how many there are.
 void StoppedBefore(RunContext& run, RunObserver::Stop reason, std::int32_t limit) {
-  if (run.Observer && run.Reader.ReadWord()) {
-    run.Observer->StoppedBefore(reason, limit, run.Reader.WordOffset());
+  if (!run.Observer || !run.Reader.ReadWord()) return;
+  const std::uint64_t offset = run.Reader.WordOffset();
+  if (reason == RunObserver::Stop::WordCount) {
+    std::uint64_t left = 1;
+    while (run.Reader.ReadWord()) ++left;
+    run.Observer->WordsLeftUnread(left);
   }
+  run.Observer->StoppedBefore(reason, limit, offset);
 }
 
 // The word loop, once with an observer told of every word and once without, so a plain run
@@ -80,6 +86,16 @@ void RunWords(RunContext& run, std::int32_t commandCount) {
 }
 
 }  // namespace
+
+void ReadObservedNumber(RunContext& run, int which, std::int32_t& destination) {
+  // The white space that the read would pass over is passed over first, so that the number's
+  // place is where its first character stands.
+  run.Reader.PeekPastWhiteSpace();
+  const std::uint64_t begin = run.Reader.Offset();
+  const bool read = run.Reader.ReadNumber(destination);
+  run.Observer->NumberPlace(begin, read ? run.Reader.NumberEnd() : begin);
+  run.Observer->Number(which, destination, read);
+}
 
 void CommandInterpreter::Run(const std::string& commandFileName, std::int32_t commandCount) {
   CommandReader reader(commandFileName);

@@ -136,6 +136,7 @@ bool CommandReader::ReadNumber(std::int32_t& destination) {
   }
   destination = static_cast<std::int32_t>(negative ? 0u - value : value);
   file_.Consume(static_cast<std::size_t>(p - start));
+  if (trackPlaces_) numberEnd_ = file_.Offset();
   return true;
 }
 
@@ -176,12 +177,17 @@ bool CommandReader::ReadNumberSlowly(std::int32_t& destination) {
 
   int base = 10;
   bool anyDigit = false;
+  // Where the number ends, kept after each character taken: a later Peek may pass over carriage
+  // returns.
+  std::uint64_t end = 0;
   if (file_.Peek() == '0') {
     file_.Skip();
+    end = file_.Offset();
     anyDigit = true;
     base = 8;
     if (const int c = file_.Peek(); c == 'x' || c == 'X') {
       file_.Skip();
+      end = file_.Offset();
       base = 16;
     }
   }
@@ -193,8 +199,10 @@ bool CommandReader::ReadNumberSlowly(std::int32_t& destination) {
     value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
     anyDigit = true;
     file_.Skip();
+    end = file_.Offset();
   }
   if (!anyDigit) return false;
+  numberEnd_ = end;
   destination = static_cast<std::int32_t>(negative ? 0u - value : value);
   return true;
 }

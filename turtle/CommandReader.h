@@ -26,6 +26,8 @@ class CommandReader {
   // once asked for, as a plain run needs neither.
   void TrackPlaces() { trackPlaces_ = true; }
   std::uint64_t WordOffset() const { return wordOffset_; }
+  // Where the number read last ends (just after its last character), when places are kept.
+  std::uint64_t NumberEnd() const { return numberEnd_; }
   bool WordCut() const { return wordCut_; }
   // The next character that is not white space, without taking it, or TTextReader::kEnd.
   int PeekPastWhiteSpace() {
@@ -40,6 +42,10 @@ class CommandReader {
 
   // The next character, taken one at a time (for passing over blocks), or TTextReader::kEnd.
   int GetChar() { return file_.Get(); }
+  // The next character without taking it, white space included, or TTextReader::kEnd.
+  int PeekChar() { return file_.Peek(); }
+  // Where the reader stands in the command file: after PeekChar, the place of that character.
+  std::uint64_t Offset() const { return file_.Offset(); }
 
  private:
   bool ReadWordSlowly();
@@ -50,5 +56,6 @@ class CommandReader {
   char currentWord_[kWordCapacity] = {};
   bool trackPlaces_ = false;
   std::uint64_t wordOffset_ = 0;
+  std::uint64_t numberEnd_ = 0;
   bool wordCut_ = false;
 };

@@ -19,10 +19,13 @@ struct RunContext {
   RunObserver* Observer = nullptr;
 };
 
+// The same read with the observer told where the number stands and what became of it.
+void ReadObservedNumber(RunContext& run, int which, std::int32_t& destination);
+
 // Reads the command's number `which` (from 0) into destination; a number that is missing
 // leaves destination as it was.
 inline void ReadCommandNumber(RunContext& run, int which, std::int32_t& destination) {
-  const bool read = run.Reader.ReadNumber(destination);
   if (run.Observer) [[unlikely]]
-    run.Observer->Number(which, destination, read);
+    return ReadObservedNumber(run, which, destination);
+  run.Reader.ReadNumber(destination);
 }

@@ -19,6 +19,9 @@ class RunObserver {
   virtual void UnknownWord() = 0;
   // The command's number `which` (from 0): read, or missing so that `value` was kept.
   virtual void Number(int which, std::int32_t value, bool read) = 0;
+  // Told just before Number: where in the command file the read began, past white space, and
+  // where it ended (the same place when nothing was read).
+  virtual void NumberPlace(std::uint64_t /*begin*/, std::uint64_t /*end*/) {}
   // A colour component outside 0..255 was limited.
   virtual void ComponentLimited(std::int32_t value, std::int32_t limited) = 0;
   // A conditional with 0 passed over text: whether a "{" came right after its number, and
@@ -26,6 +29,9 @@ class RunObserver {
   virtual void PassedOver(bool blockFollows, bool endReached) = 0;
   // The word read last has been carried out; the run as it stands now.
   virtual void WordDone(const RunContext& run) = 0;
+  // Told just before StoppedBefore when the count of ")" stopped the run: how many words the
+  // command file still holds, its numbers read as words too.
+  virtual void WordsLeftUnread(std::uint64_t /*count*/) {}
   // The run stopped with words left; offset is where the first of them begins.
   virtual void StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) = 0;
 };

@@ -12,26 +12,45 @@
 
 namespace {
 
-// Byte by byte through the text rules, telling the map what became of each byte: the same
-// replacements as the block loop, from its table.
+// The block loop of NormalizeBlocks, telling the map what became of each byte. A carriage
+// return, which the text rules drop, is passed over without a word to the map: it counts in no
+// column, and the map sees the gap it leaves in the source's offsets.
 std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBuilder& map) {
+  using namespace normalize_blocks;
   std::uint32_t commandCount = 0;
-  for (int c = source.Get(); c != TTextReader::kEnd; c = source.Get()) {
-    const auto byte = static_cast<unsigned char>(c);
-    const normalize_blocks::Replacement& replacement = normalize_blocks::kReplacements[byte];
-    if (replacement.Length == 0) {
-      map.Dropped(byte);
-      continue;
+  for (;;) {
+    const std::span<const unsigned char> block = source.Block();
+    if (block.empty()) break;
+    const std::uint64_t blockOffset = source.Offset();
+    const std::size_t available = block.size() < kBlock ? block.size() : kBlock;
+    const void* endMark = std::memchr(block.data(), 0x1A, available);
+    const std::size_t take =
+        endMark
+            ? static_cast<std::size_t>(static_cast<const unsigned char*>(endMark) - block.data())
+            : available;
+    unsigned char* const start = out.Reserve(3 * take + 1);
+    unsigned char* written = start;
+    for (std::size_t i = 0; i < take; ++i) {
+      const unsigned char byte = block[i];
+      if (byte == '\r') continue;
+      const Replacement& replacement = kReplacements[byte];
+      std::memcpy(written, replacement.Bytes, 4);
+      written += replacement.Length;
+      commandCount += replacement.ClosesCommand;
+      if (replacement.Length == 0) {
+        map.Dropped(byte);
+      } else {
+        map.Written(replacement.Length, blockOffset + i);
+      }
     }
-    for (int i = 0; i < replacement.Length; ++i) out.Put(replacement.Bytes[i]);
-    map.Written(replacement.Length);
-    commandCount += replacement.ClosesCommand;
+    out.Commit(static_cast<std::size_t>(written - start));
+    source.Consume(take);
+    if (endMark) break;
   }
   return static_cast<std::int32_t>(commandCount);
 }
 
-// Without a map, the plain loop a block at a time; with one, byte by byte through the text
-// rules, telling the map what became of each byte.
+// A block at a time; with a map, telling it what became of each byte.
 std::int32_t Normalize(TTextReader& source, TOutputFile& out, SourceMap* map) {
   if (!map) return NormalizeBlocks(source, out);
   SourceMapBuilder builder(*map);
@@ -50,6 +69,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::int32_t SourceNormalizer::Run(const std::string& sourceName,
                                    const std::string& commandFileName, SourceMap* map) {
   auto source = std::make_unique<TTextReader>(sourceName, sourceWait_);
+  if (struct stat status{}; map && ::stat(sourceName.c_str(), &status) == 0) {
+    map->Reserve(static_cast<std::uint64_t>(status.st_size));
+  }
 
   if (SameFile(sourceName, commandFileName)) {
     // Creating the command file would empty the source: take it into memory first, as far as

@@ -1,0 +1,27 @@
+// How --check quotes what a learner wrote: as it stands in the source, shortened at a whole
+// UTF-8 character with "..." when long, and the small pieces of text its findings are built of.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 'word', shortened past 24 bytes at the end of a whole character.
+std::string Quoted(const std::string& text);
+
+// The leading ASCII letters of text, in small letters ("FORWARD100" gives "forward").
+std::string LeadingLetters(const std::string& text);
+
+// The first whole number in text after its leading letters, blanks and a "(", with its sign:
+// "fd 100" and "rt(-90)" give "100" and "-90"; "" when there is none.
+std::string NumberAfterLetters(const std::string& text);
+
+// Whether text is a number as the reader would take it: digits, with a sign before them.
+bool LooksLikeNumber(const std::string& text);
+
+// Whether a byte is one of those the command file's words never hold.
+inline bool IsBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// "1 word", "2 words".
+std::string Counted(std::uint64_t count, const char* singular, const char* plural);

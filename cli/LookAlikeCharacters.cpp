@@ -1,0 +1,96 @@
+#include "LookAlikeCharacters.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr LookAlike kLookAlikes[] = {
+    {0x00A0, "NO-BREAK SPACE", " "},
+    {0x2002, "EN SPACE", " "},
+    {0x2003, "EM SPACE", " "},
+    {0x2009, "THIN SPACE", " "},
+    {0x200B, "ZERO WIDTH SPACE", ""},
+    {0x202F, "NARROW NO-BREAK SPACE", " "},
+    {0x3000, "IDEOGRAPHIC SPACE", " "},
+    {0xFEFF, "ZERO WIDTH NO-BREAK SPACE", ""},
+    {0x2010, "HYPHEN", "-"},
+    {0x2011, "NON-BREAKING HYPHEN", "-"},
+    {0x2012, "FIGURE DASH", "-"},
+    {0x2013, "EN DASH", "-"},
+    {0x2014, "EM DASH", "-"},
+    {0x2212, "MINUS SIGN", "-"},
+    {0xFE63, "SMALL HYPHEN-MINUS", "-"},
+    {0xFF0D, "FULLWIDTH HYPHEN-MINUS", "-"},
+    {0xFF08, "FULLWIDTH LEFT PARENTHESIS", "("},
+    {0xFF09, "FULLWIDTH RIGHT PARENTHESIS", ")"},
+    {0xFF0C, "FULLWIDTH COMMA", ","},
+    {0xFF5B, "FULLWIDTH LEFT CURLY BRACKET", "{"},
+    {0xFF5D, "FULLWIDTH RIGHT CURLY BRACKET", "}"},
+    {0x2018, "LEFT SINGLE QUOTATION MARK", ""},
+    {0x2019, "RIGHT SINGLE QUOTATION MARK", ""},
+    {0x201C, "LEFT DOUBLE QUOTATION MARK", ""},
+    {0x201D, "RIGHT DOUBLE QUOTATION MARK", ""},
+    {0x201E, "DOUBLE LOW-9 QUOTATION MARK", ""},
+    {0x00B0, "DEGREE SIGN", ""},
+    {0x00B4, "ACUTE ACCENT", ""},
+    {0x2024, "ONE DOT LEADER", "."},
+    {0x0430, "CYRILLIC SMALL LETTER A", "a"},
+    {0x0441, "CYRILLIC SMALL LETTER ES", "c"},
+    {0x0440, "CYRILLIC SMALL LETTER ER", "p"},
+    {0x043E, "CYRILLIC SMALL LETTER O", "o"},
+    {0x0456, "CYRILLIC SMALL LETTER BYELORUSSIAN-UKRAINIAN I", "i"},
+    {0xFF10, "FULLWIDTH DIGIT ZERO", "0"},
+    {0xFF11, "FULLWIDTH DIGIT ONE", "1"},
+};
+
+}  // namespace
+
+const LookAlike* FindLookAlike(char32_t codePoint) {
+  for (const LookAlike& entry : kLookAlikes) {
+    if (entry.CodePoint == codePoint) return &entry;
+  }
+  return nullptr;
+}
+
+std::optional<DecodedCharacter> DecodeUtf8(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+  if (lead < 0x80) return DecodedCharacter{lead, 1};
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (text.size() - at < length) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are no characters.
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (codePoint < kLeast[length] || codePoint > 0x10FFFF ||
+      (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return DecodedCharacter{codePoint, length};
+}
+
+std::string CodePointName(char32_t codePoint) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+  return text;
+}
+
+bool IsAccentedLetter(char32_t codePoint) {
+  return codePoint >= 0xC0 && codePoint <= 0x24F && codePoint != 0xD7 && codePoint != 0xF7;
+}

@@ -1,0 +1,19 @@
+// What to write instead of the words that learners bring from other turtle languages, and of
+// colour names. Used only where a finding is already due: a word that runs as meant (forward,
+// right, pd) is never looked up.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct WordAdvice {
+  std::string Message;              // what to tell, e.g. "to turn right, write ri(90)"
+  std::optional<std::string> Hint;  // what to write in the word's place, where there is one
+};
+
+// Advice for a word (its letters, in small letters) that was followed in the source by
+// `number` ("" when none was): "fd" with "100" gives f(100).
+std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::string& number);
+
+// The colour command for a colour's name ("red") or its "#rrggbb" form: "c(255,0,0)".
+std::optional<std::string> ColourCommandFor(const std::string& name);

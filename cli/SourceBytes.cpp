@@ -1,0 +1,50 @@
+#include "SourceBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+SourceBytes::SourceBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  size_ = static_cast<std::uint64_t>(status.st_size);
+}
+
+SourceBytes::~SourceBytes() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string SourceBytes::Read(std::uint64_t offset, std::size_t count) const {
+  std::string bytes;
+  if (fd_ < 0 || offset >= size_) return bytes;
+  if (count > size_ - offset) count = static_cast<std::size_t>(size_ - offset);
+  bytes.resize(count);
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n =
+        ::pread(fd_, bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<unsigned char> SourceBytes::At(std::uint64_t offset) const {
+  const std::string byte = Read(offset, 1);
+  if (byte.empty()) return std::nullopt;
+  return static_cast<unsigned char>(byte[0]);
+}
+
+std::string SourceBytes::RestOfLine(std::uint64_t offset, std::size_t limit) const {
+  std::string line = Read(offset, limit);
+  if (const auto end = line.find('\n'); end != std::string::npos) line.resize(end);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}

@@ -1,0 +1,31 @@
+// The bytes of a program's source, read back by offset for what a check must show or look at
+// closely: the characters of a word, a number as it was written, a source line. Only a regular
+// file can be read twice; for anything else nothing is available and the check makes do with
+// the words the run read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class SourceBytes {
+ public:
+  explicit SourceBytes(const std::string& path);
+  ~SourceBytes();
+  SourceBytes(const SourceBytes&) = delete;
+  SourceBytes& operator=(const SourceBytes&) = delete;
+
+  bool Available() const { return fd_ >= 0; }
+  std::uint64_t Size() const { return size_; }
+  // Up to count bytes from offset: fewer at the end of the file, none where it cannot be read.
+  std::string Read(std::uint64_t offset, std::size_t count) const;
+  // The byte at offset, or nullopt past the end.
+  std::optional<unsigned char> At(std::uint64_t offset) const;
+  // The rest of the line from offset on, without its line break (and a carriage return before
+  // it), at most limit bytes.
+  std::string RestOfLine(std::uint64_t offset, std::size_t limit) const;
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
