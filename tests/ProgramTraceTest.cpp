@@ -19,7 +19,8 @@ TEST(ProgramTrace, ShortProgramWhole) {
             "prog.txt:4:4\t90\t350,350\t-60\tdown 3\t#ff0000\n"
             "prog.txt:4:8\tforward 10\t354,342\t-60\tdown 3\t#ff0000\n"
             "prog.txt:5:3\tp 0\t354,342\t-60\tup\t#ff0000\n"
-            "prog.txt:5:8\tf 0\t354,342\t-60\tup\t#ff0000\n");
+            "prog.txt:5:8\tf 0\t354,342\t-60\tup\t#ff0000\n"
+            "prog.txt\tstop\tend\n");
 }
 
 // The positions of the forward moves are the points the canvas was given.
