@@ -15,8 +15,8 @@ const char* const kReset = "\33[m";
 // The source line's number stands in a margin at least this wide.
 constexpr int kMarginWidth = 5;
 
-std::string Warnings(std::uint64_t count) {
-  return std::to_string(count) + (count == 1 ? " warning" : " warnings");
+const char* Warnings(std::uint64_t count) {
+  return count == 1 ? "warning" : "warnings";
 }
 
 }  // namespace
@@ -59,10 +59,14 @@ void TextReport::ShowSourceLineOf(const Finding& finding) {
 
 void TextReport::Count(std::uint64_t findings, std::uint64_t notShown) {
   if (notShown > 0) {
-    std::fprintf(out_, "%s: %s more not shown (the first %llu are)\n", name_.c_str(),
-                 Warnings(notShown).c_str(), static_cast<unsigned long long>(kShownPerSource));
+    std::fprintf(out_, "%s: %llu more %s not shown (only the first %llu are)\n", name_.c_str(),
+                 static_cast<unsigned long long>(notShown), Warnings(notShown),
+                 static_cast<unsigned long long>(kShownPerSource));
   }
-  if (findings > 0) std::fprintf(out_, "%s: %s\n", name_.c_str(), Warnings(findings).c_str());
+  if (findings > 0) {
+    std::fprintf(out_, "%s: %llu %s\n", name_.c_str(), static_cast<unsigned long long>(findings),
+                 Warnings(findings));
+  }
 }
 
 void TextReport::End(const RunOutcome&, std::uint64_t findings, std::uint64_t notShown) {
