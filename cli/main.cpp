@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandFile.h"
 #include "Exception.h"
+#include "JsonReport.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
@@ -17,6 +19,7 @@
 #include "RendererHost.h"
 #include "StrokeRecording.h"
 #include "TemporaryFiles.h"
+#include "TextReport.h"
 #include "TurtleRun.h"
 
 namespace {
@@ -48,20 +51,6 @@ class TemporaryFolder {
 };
 
 // Each finding as a line in the compilers' format that editors read.
-class WarningLines : public FindingSink {
- public:
-  WarningLines(const std::string& source, std::FILE* out) : source_(source), out_(out) {}
-  void Add(const Finding& finding) override {
-    std::fprintf(out_, "%s:%llu:%llu: warning: %s\n", source_.c_str(),
-                 static_cast<unsigned long long>(finding.Line),
-                 static_cast<unsigned long long>(finding.Column), finding.Message.c_str());
-  }
-
- private:
-  const std::string& source_;
-  std::FILE* out_;
-};
-
 class Renderer {
  public:
   explicit Renderer(const RenderOptions& options)
@@ -81,6 +70,7 @@ class Renderer {
       if (options_.Trace) {
         ProgramTrace trace(source, map_, stdout);
         Run(source, {&map_, &trace});
+        trace.Finish();
       } else {
         Run(source, {});
       }
@@ -94,21 +84,31 @@ class Renderer {
   // Runs every source, reporting what each does that its writer probably did not mean. A
   // source that cannot be read is reported and the others are still checked.
   int Check() {
-    bool anything = false;
+    std::unique_ptr<FindingsReport> report;
+    if (options_.Diagnostics == DiagnosticsFormat::Json) {
+      report = std::make_unique<JsonReport>(stdout);
+    } else {
+      const bool colours =
+          ColoursWanted(options_.Colour, ::isatty(STDOUT_FILENO), std::getenv("NO_COLOR"));
+      report = std::make_unique<TextReport>(stdout, colours);
+    }
+    bool failed = false;
     for (const std::string& source : options_.Sources) {
-      WarningLines lines(source, stdout);
-      ProgramCheck check(source, map_, lines);
+      ProgramCheck check(source, map_, *report);
+      report->BeginSource(source, check.SourceLines());
       try {
         Run(source, {&map_, &check});
         check.Finish();
+        report->EndSource(check.Outcome());
       } catch (const Exception& error) {
+        report->SourceFailed(error.Message());
         std::fflush(stdout);
         std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
-        anything = true;
+        failed = true;
       }
-      anything = anything || check.Reported() > 0;
     }
-    return anything ? 1 : 0;
+    report->Finish();
+    return failed || report->AnythingReported() ? 1 : 0;
   }
 
  private:
