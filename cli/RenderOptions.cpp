@@ -10,7 +10,8 @@
 
 const char* const kRenderUsage =
     "Usage: turtle-render [OPTION]... -o PICTURE SOURCE...\n"
-    "       turtle-render --check [-m N] SOURCE...\n"
+    "       turtle-render --check [-m N] [--color[=WHEN]] [--diagnostics-format=FORMAT]\n"
+    "                     SOURCE...\n"
     "       turtle-render --trace [-m N] [-o PICTURE] SOURCE...\n"
     "\n"
     "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
@@ -23,13 +24,22 @@ const char* const kRenderUsage =
     "      --format FORMAT         bmp, png, svg or pdf, whatever the extension\n"
     "  -m, --move-limit N          forward moves allowed per program (default 1000000);\n"
     "                              0 or less draws nothing\n"
-    "      --check                 draw nothing; report, as FILE:LINE:COLUMN: warning: ...,\n"
-    "                              what the programs do that their writer probably did not\n"
-    "                              mean (words that are no command, missing numbers, braces\n"
-    "                              that use up the count of ')', ...)\n"
+    "      --check                 draw nothing; report what the programs do that their\n"
+    "                              writer probably did not mean: each finding as\n"
+    "                              FILE:LINE:COLUMN: warning: ... (the column in bytes),\n"
+    "                              then its source line with ^~~~ under it and what to write\n"
+    "                              instead where that is known; then each source's count.\n"
+    "                              At most 1000 findings of a source are shown\n"
+    "      --color[=WHEN]          colour the report: auto (on a terminal, unless NO_COLOR\n"
+    "                              is set and not empty), always (also with no WHEN) or\n"
+    "                              never\n"
+    "      --diagnostics-format=FORMAT  text (the default) or json: one JSON document for\n"
+    "                              the whole run, laid out as turtle-render(1) describes\n"
     "      --trace                 write a line for every word the run reads: where it\n"
     "                              stands, the command and its numbers, and then the turtle's\n"
-    "                              position, heading, pen and colour, separated by tabs\n"
+    "                              position, heading, pen and colour, separated by tabs; and\n"
+    "                              a last line per program, FILE<TAB>stop<TAB>REASON, REASON\n"
+    "                              being end, move-limit N or paren-count N\n"
     "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
     "                              (default: a private temporary file, removed afterwards)\n"
     "  -h, --help                  show this help\n"
@@ -39,6 +49,7 @@ const char* const kRenderUsage =
     "Examples:\n"
     "  turtle-render -o star.png examples/star.txt\n"
     "  turtle-render --check examples/*.txt\n"
+    "  turtle-render --check --diagnostics-format=json prog.txt\n"
     "  turtle-render --trace -m 10 examples/soubor.txt\n"
     "\n"
     "Exit status: 0 on success, 1 when a program or the picture cannot be read or written (and,\n"
@@ -74,19 +85,34 @@ PictureFormat FormatOfName(const std::string& output) {
                     kFormats + "; name one with --format)");
 }
 
+ColourWhen ColourNamed(const std::string& name) {
+  if (name == "auto") return ColourWhen::Auto;
+  if (name == "always") return ColourWhen::Always;
+  if (name == "never") return ColourWhen::Never;
+  throw EUsageError("unknown --color " + name + " (auto, always or never)");
+}
+
+DiagnosticsFormat DiagnosticsFormatNamed(const std::string& name) {
+  if (name == "text") return DiagnosticsFormat::Text;
+  if (name == "json") return DiagnosticsFormat::Json;
+  throw EUsageError("unknown --diagnostics-format " + name + " (text or json)");
+}
+
 // The option getopt_long stopped at, as the user wrote it: a short one on its own.
 std::string OptionName(const std::string& word) {
   if (optopt != 0 && optopt < 256) return std::string("-") + static_cast<char>(optopt);
   return word.substr(0, word.find('='));
 }
 
-enum LongOnly { kFormat = 256, kCheck, kTrace, kKeepCommandFile };
+enum LongOnly { kFormat = 256, kCheck, kColour, kDiagnosticsFormat, kTrace, kKeepCommandFile };
 
 const option kOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"move-limit", required_argument, nullptr, 'm'},
     {"format", required_argument, nullptr, kFormat},
     {"check", no_argument, nullptr, kCheck},
+    {"color", optional_argument, nullptr, kColour},
+    {"diagnostics-format", required_argument, nullptr, kDiagnosticsFormat},
     {"trace", no_argument, nullptr, kTrace},
     {"keep-command-file", required_argument, nullptr, kKeepCommandFile},
     {"help", no_argument, nullptr, 'h'},
@@ -94,6 +120,11 @@ const option kOptions[] = {
 };
 
 }  // namespace
+
+bool ColoursWanted(ColourWhen when, bool terminal, const char* noColor) {
+  if (when != ColourWhen::Auto) return when == ColourWhen::Always;
+  return terminal && !(noColor && *noColor);
+}
 
 TSizeLimit CommandFileLimitFor(const std::string& source) {
   return {kCommandFileCap, source + ": the program is too long (its command file passes 1 GiB)"};
@@ -130,6 +161,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kCheck:
         options.Check = true;
         break;
+      case kColour:
+        options.Colour = ColourNamed(optarg ? optarg : "always");
+        break;
+      case kDiagnosticsFormat:
+        options.Diagnostics = DiagnosticsFormatNamed(optarg);
+        break;
       case kTrace:
         options.Trace = true;
         break;
@@ -152,6 +189,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (options.Sources.empty()) throw EUsageError("no source file given");
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError("--check draws no picture: it goes with neither -o nor --trace");
+  }
+  if (options.Diagnostics == DiagnosticsFormat::Json && !options.Check) {
+    throw EUsageError("--diagnostics-format goes with --check");
   }
   if (options.Trace && options.Output == "-") {
     throw EUsageError("--trace writes to standard output, so the picture cannot go there too");
