@@ -11,6 +11,7 @@
 
 #include "CommandFile.h"
 #include "Exception.h"
+#include "HostSystem.h"
 #include "JsonReport.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
@@ -89,7 +90,7 @@ class Renderer {
       report = std::make_unique<JsonReport>(stdout);
     } else {
       const bool colours =
-          ColoursWanted(options_.Colour, ::isatty(STDOUT_FILENO), std::getenv("NO_COLOR"));
+          ColoursWanted(options_.Colour, IsTerminal(STDOUT_FILENO), std::getenv("NO_COLOR"));
       report = std::make_unique<TextReport>(stdout, colours);
     }
     bool failed = false;
@@ -116,7 +117,7 @@ class Renderer {
   // terminal.
   static std::FILE* ProgressStream(const RenderOptions& options) {
     if (options.Check || options.Trace) return nullptr;
-    return ::isatty(STDERR_FILENO) ? stderr : nullptr;
+    return IsTerminal(STDERR_FILENO) ? stderr : nullptr;
   }
 
   void Run(const std::string& source, const TurtleRunWatch& watch) {
