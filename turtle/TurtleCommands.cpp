@@ -17,7 +17,7 @@ constexpr std::int32_t kCentre = 350;
 // Degrees to radians: 0.01745329251994329577 rounded to the nearest extended value, one unit
 // in the last place above pi/180; it decides which pixel some moves end on. Written in binary,
 // as a long double with more digits would round the decimal otherwise.
-const Extended kDegreesToRadians = Extended(0x8efa351294e9c8afp-69L);
+constexpr Extended kDegreesToRadians = Extended(0x8efa351294e9c8afp-69L);
 
 struct SineCosine {
   Extended Sine;

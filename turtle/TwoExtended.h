@@ -5,6 +5,8 @@
 // with the same arithmetic.
 #pragma once
 
+#include "SoftExtended.h"
+
 template <typename T>
 struct TwoExtended {
   T Hi;
@@ -44,6 +46,13 @@ TwoExtended<T> TwoProduct(T a, T b) {
   const auto [bHigh, bLow] = Split(b);
   const T error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
   return {product, error};
+}
+
+// The software type forms the whole product at once: the same two values, as both are exact.
+inline TwoExtended<SoftExtended> TwoProduct(SoftExtended a, SoftExtended b) {
+  TwoExtended<SoftExtended> result;
+  SoftExtended::ExactProduct(a, b, result.Hi, result.Lo);
+  return result;
 }
 
 template <typename T>
