@@ -29,6 +29,12 @@ TEST(SoftExtended, ArithmeticAgreesWithTheHardwareBitForBit) {
     Expect(SameBits(a.Hardware + b.Hardware, a.Software + b.Software), counts, "+");
     Expect(SameBits(a.Hardware - b.Hardware, a.Software - b.Software), counts, "-");
     Expect(SameBits(a.Hardware * b.Hardware, a.Software * b.Software), counts, "*");
+    // The software type's exact product against Dekker's, carried out by the hardware.
+    const auto hardwareProduct = TwoProduct(a.Hardware, b.Hardware);
+    const auto softwareProduct = TwoProduct(a.Software, b.Software);
+    Expect(SameBits(hardwareProduct.Hi, softwareProduct.Hi) &&
+               SameBits(hardwareProduct.Lo, softwareProduct.Lo),
+           counts, "exact product");
     Expect((a.Hardware < b.Hardware) == (a.Software < b.Software), counts, "<");
     Expect((a.Hardware == b.Hardware) == (a.Software == b.Software), counts, "==");
   }
