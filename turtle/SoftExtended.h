@@ -23,30 +23,29 @@ class SoftExtended {
   SoftExtended() = default;
 
   // Exact: a 32-bit whole number always fits the significand.
-  constexpr SoftExtended(int value)  // NOLINT: converts as the hardware type does
-      : negative_(value < 0) {
+  constexpr SoftExtended(int value) {  // NOLINT: converts as the hardware type does
     if (value == 0) return;
+    const bool negative = value < 0;
     const std::uint64_t magnitude =
-        negative_ ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
-                  : static_cast<std::uint64_t>(value);
+        negative ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                 : static_cast<std::uint64_t>(value);
     const int shift = std::countl_zero(magnitude);
-    significand_ = magnitude << shift;
-    exponent_ = kBias + 63 - shift;
+    Set(negative, kBias + 63 - shift, magnitude << shift);
   }
 
   // Exact: a double's 53 bits fit the significand, and its exponent range lies inside ours.
   SoftExtended(double value) {  // NOLINT
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    negative_ = (bits >> 63) != 0;
+    const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased != 0) {
-      significand_ = (fraction | (std::uint64_t{1} << 52)) << 11;
-      exponent_ = biased - 1023 + kBias;
+      Set(negative, biased - 1023 + kBias, (fraction | (std::uint64_t{1} << 52)) << 11);
     } else if (fraction != 0) {  // subnormal: fraction * 2^-1074
       const int shift = std::countl_zero(fraction);
-      significand_ = fraction << shift;
-      exponent_ = kBias + 63 - 1074 - shift;
+      Set(negative, kBias + 63 - 1074 - shift, fraction << shift);
+    } else {
+      Set(negative, 0, 0);
     }
   }
 
@@ -55,13 +54,13 @@ class SoftExtended {
   // there (its sign cannot be read in a constant expression).
   constexpr SoftExtended(long double value) {  // NOLINT
     if (value == 0) {
-      negative_ = !std::is_constant_evaluated() && std::signbit(value);
+      Set(!std::is_constant_evaluated() && std::signbit(value), 0, 0);
       return;
     }
-    negative_ = value < 0;
-    long double magnitude = negative_ ? -value : value;
+    const bool negative = value < 0;
+    long double magnitude = negative ? -value : value;
     if (!(magnitude <= std::numeric_limits<long double>::max())) {  // infinite (or not a number)
-      *this = Infinite(negative_);
+      *this = Infinite(negative);
       return;
     }
     // magnitude * 2^scale stays the value; scaling by powers of two is exact.
@@ -86,15 +85,15 @@ class SoftExtended {
         ++scale;
       }
     }
-    *this = Pack(negative_, scale + 63 + kBias, significand);
+    *this = Pack(negative, scale + 63 + kBias, significand);
   }
 
   explicit operator double() const {
-    if (IsZero()) return negative_ ? -0.0 : 0.0;
+    if (IsZero()) return Negative() ? -0.0 : 0.0;
     // Round the 64-bit significand to 53 bits, to nearest with ties to even.
     std::uint64_t top = significand_ >> 11;
     const std::uint64_t rest = significand_ & 0x7FF;
-    int biased = exponent_ - kBias + 1023;
+    int biased = Exponent() - kBias + 1023;
     if (rest > 0x400 || (rest == 0x400 && (top & 1) != 0)) {
       if (++top == (std::uint64_t{1} << 53)) {
         top >>= 1;
@@ -102,7 +101,7 @@ class SoftExtended {
       }
     }
     if (biased < 1 || biased > 2046) return OutsideDoubleRange(top, biased);
-    const std::uint64_t bits = (negative_ ? std::uint64_t{1} << 63 : 0) |
+    const std::uint64_t bits = (Negative() ? std::uint64_t{1} << 63 : 0) |
                                (static_cast<std::uint64_t>(biased) << 52) |
                                (top & ((std::uint64_t{1} << 52) - 1));
     return std::bit_cast<double>(bits);
@@ -110,25 +109,26 @@ class SoftExtended {
 
   explicit operator std::int64_t() const {  // toward zero; |value| < 2^63
     if (IsZero()) return 0;
-    const int shift = exponent_ - kBias - 63;  // value = significand * 2^shift, shift < 0
+    const int shift = Exponent() - kBias - 63;  // value = significand * 2^shift, shift < 0
     if (shift <= -64) return 0;
     const std::uint64_t magnitude = significand_ >> -shift;
-    return negative_ ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return Negative() ? -static_cast<std::int64_t>(magnitude)
+                      : static_cast<std::int64_t>(magnitude);
   }
 
   constexpr SoftExtended operator-() const {
     SoftExtended result = *this;
-    result.negative_ = !negative_;
+    result.signAndExponent_ ^= 0x8000;
     return result;
   }
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, -b); }
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
-    const bool negative = a.negative_ != b.negative_;
+    const bool negative = a.Negative() != b.Negative();
     if (a.IsZero() || b.IsZero()) return Zero(negative);
     auto [high, low] = MultiplyWords(a.significand_, b.significand_);
     // The product of two significands lies in [2^126, 2^128).
-    int exponent = a.exponent_ + b.exponent_ - kBias + 1;
+    int exponent = a.Exponent() + b.Exponent() - kBias + 1;
     if ((high & kTopBit) == 0) {
       high = (high << 1) | (low >> 63);
       low <<= 1;
@@ -141,14 +141,14 @@ class SoftExtended {
   // and fits: it is the product's low 64 bits, or their complement when it was rounded up.
   static void ExactProduct(SoftExtended a, SoftExtended b, SoftExtended& product,
                            SoftExtended& error) {
-    const bool negative = a.negative_ != b.negative_;
+    const bool negative = a.Negative() != b.Negative();
     error = SoftExtended();
     if (a.IsZero() || b.IsZero()) {
       product = Zero(negative);
       return;
     }
     auto [high, low] = MultiplyWords(a.significand_, b.significand_);
-    int exponent = a.exponent_ + b.exponent_ - kBias + 1;
+    int exponent = a.Exponent() + b.Exponent() - kBias + 1;
     if ((high & kTopBit) == 0) {
       high = (high << 1) | (low >> 63);
       low <<= 1;
@@ -157,9 +157,75 @@ class SoftExtended {
     product = Rounded(negative, exponent, high, low);
     if (low == 0) return;
     const bool up = RoundsUp(high, low);
-    const std::uint64_t magnitude = up ? 0 - low : low;  // in units of 2^-64 of the significand
-    const int shift = std::countl_zero(magnitude);
-    error = Pack(negative != up, exponent - 64 - shift, magnitude << shift);
+    error = Normalized(negative != up, exponent - 64, up ? 0 - low : low);
+  }
+
+  // a + b exactly, as the rounded sum and what it left out (zero: +0), for two nonzero values
+  // not 64 or 65 binary places apart; and, when largerExponentFirst, a's exponent not below b's
+  // (the condition under which the short form of the exact sum is exact). Returns false,
+  // setting nothing, otherwise.
+  static bool ExactSum(SoftExtended a, SoftExtended b, SoftExtended& sum, SoftExtended& error,
+                       bool largerExponentFirst) {
+    if (a.IsZero() || b.IsZero()) return false;
+    if (a.Exponent() < b.Exponent() ||
+        (a.Exponent() == b.Exponent() && a.significand_ < b.significand_)) {
+      if (largerExponentFirst && a.Exponent() < b.Exponent()) return false;
+      std::swap(a, b);
+    }
+    const int distance = a.Exponent() - b.Exponent();
+    if (distance >= 64) {
+      if (distance < 66) return false;
+      // b lies below a quarter of a's last place: the sum rounds to a and leaves out b.
+      sum = a;
+      error = b;
+      return true;
+    }
+    const std::uint64_t smallHigh = b.significand_ >> distance;
+    const std::uint64_t smallLow = (b.significand_ << (63 - distance)) << 1;
+    std::uint64_t high, low;
+    int exponent = a.Exponent();
+    if (a.Negative() == b.Negative()) {
+      high = a.significand_ + smallHigh;
+      low = smallLow;
+      if (high < smallHigh) [[unlikely]] {
+        // Carried out of the top: the bit that falls out and the low word are 65 bits to round
+        // by, and what they leave out is still exact.
+        const bool fallen = (high & 1) != 0;
+        high = (high >> 1) | kTopBit;
+        ++exponent;
+        const bool negative = a.Negative();
+        if (!fallen) {  // below half the last place: rounds down
+          sum = Pack(negative, exponent, high);
+          error = low == 0 ? SoftExtended() : Normalized(negative, exponent - 65, low);
+        } else if (low == 0 && (high & 1) == 0) {  // exactly halfway, to even: down
+          sum = Pack(negative, exponent, high);
+          error = Pack(negative, exponent - 64, kTopBit);
+        } else {  // rounds up, leaving out what is missing to the next value
+          sum = Rounded(negative, exponent, high, ~std::uint64_t{0});
+          error = low == 0 ? Pack(!negative, exponent - 64, kTopBit)
+                           : Normalized(!negative, exponent - 65, 0 - low);
+        }
+        return true;
+      }
+    } else {
+      high = a.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
+      low = 0 - smallLow;
+      if (high == 0) {  // at most one place apart: the difference is exact
+        sum = low == 0 ? SoftExtended() : Normalized(a.Negative(), exponent - 64, low);
+        error = SoftExtended();
+        return true;
+      }
+      const int shift = std::countl_zero(high);
+      high = (high << shift) | ((low >> 1) >> (63 - shift));
+      low <<= shift;
+      exponent -= shift;
+    }
+    sum = Rounded(a.Negative(), exponent, high, low);
+    error = SoftExtended();
+    if (low == 0) return true;
+    const bool up = RoundsUp(high, low);
+    error = Normalized(a.Negative() != up, exponent - 64, up ? 0 - low : low);
+    return true;
   }
 
   friend bool operator==(SoftExtended a, SoftExtended b) { return Compare(a, b) == 0; }
@@ -172,12 +238,11 @@ class SoftExtended {
   // The x87 layout: significand, then sign and biased exponent; for comparing with hardware.
   constexpr std::uint64_t Significand() const { return significand_; }
   constexpr std::uint16_t SignAndExponent() const {
-    return static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) | (IsZero() ? 0 : exponent_));
+    return static_cast<std::uint16_t>(signAndExponent_);
   }
   static constexpr SoftExtended FromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
     SoftExtended result;
-    result.negative_ = (signAndExponent & 0x8000) != 0;
-    result.exponent_ = significand == 0 ? 0 : signAndExponent & 0x7FFF;
+    result.signAndExponent_ = significand == 0 ? signAndExponent & 0x8000 : signAndExponent;
     result.significand_ = significand;
     return result;
   }
@@ -209,15 +274,13 @@ class SoftExtended {
 
   static constexpr SoftExtended Zero(bool negative) {
     SoftExtended result;
-    result.negative_ = negative;
+    result.Set(negative, 0, 0);
     return result;
   }
 
   static constexpr SoftExtended Infinite(bool negative) {
     SoftExtended result;
-    result.negative_ = negative;
-    result.exponent_ = kMaxExponent;
-    result.significand_ = kTopBit;
+    result.Set(negative, kMaxExponent, kTopBit);
     return result;
   }
 
@@ -226,10 +289,14 @@ class SoftExtended {
     if (exponent <= 0) return Zero(negative);
     if (exponent >= kMaxExponent) return Infinite(negative);
     SoftExtended result;
-    result.negative_ = negative;
-    result.exponent_ = exponent;
-    result.significand_ = significand;
+    result.Set(negative, exponent, significand);
     return result;
+  }
+
+  // The value (-1)^negative * magnitude * 2^(exponent - bias - 63), magnitude != 0 and exact.
+  static SoftExtended Normalized(bool negative, int exponent, std::uint64_t magnitude) {
+    const int shift = std::countl_zero(magnitude);
+    return Pack(negative, exponent - shift, magnitude << shift);
   }
 
   // Whether a significand with the bits below it in rest rounds up, to nearest with ties to even.
@@ -240,82 +307,72 @@ class SoftExtended {
   // The significand (leading bit set) rounded by the 64 bits below it.
   static SoftExtended Rounded(bool negative, int exponent, std::uint64_t significand,
                               std::uint64_t rest) {
-    if (RoundsUp(significand, rest) && ++significand == 0) {  // rounded up past the top: 2^64
+    const bool up = RoundsUp(significand, rest);
+    significand += up ? 1 : 0;
+    if (significand == 0) [[unlikely]] {  // rounded up past the top: 2^64
       significand = kTopBit;
       ++exponent;
     }
     return Pack(negative, exponent, significand);
   }
 
+  // The usual case inline: both nonzero and less than 64 binary places apart; the rest (a zero,
+  // an operand far below the other) out of line.
   static SoftExtended Add(SoftExtended a, SoftExtended b) {
-    if (b.IsZero()) {
-      // x + 0 is x; -0 + -0 is -0, and +0 + -0 is +0 when rounding to nearest.
-      if (a.IsZero()) a.negative_ = a.negative_ && b.negative_;
-      return a;
-    }
-    if (a.IsZero()) return b;
+    if (a.IsZero() || b.IsZero()) [[unlikely]]
+      return AddWithZero(a, b);
     // The larger in magnitude first.
-    if (a.exponent_ < b.exponent_ ||
-        (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
-      std::swap(a, b);
-    }
+    const bool swap = a.Exponent() < b.Exponent() ||
+                      (a.Exponent() == b.Exponent() && a.significand_ < b.significand_);
+    const SoftExtended large = swap ? b : a;
+    const SoftExtended small = swap ? a : b;
+    const int distance = large.Exponent() - small.Exponent();
+    if (distance >= 64) [[unlikely]]
+      return AddFarBelow(large, small);
     // The smaller, aligned to the larger, in two words: the bits level with the larger's
-    // significand, and the 64 below them, the lowest of which also stands for any further out.
-    const int distance = a.exponent_ - b.exponent_;
-    std::uint64_t smallHigh = 0, smallLow = 0;
-    if (distance == 0) {
-      smallHigh = b.significand_;
-    } else if (distance < 64) {
-      smallHigh = b.significand_ >> distance;
-      smallLow = b.significand_ << (64 - distance);
-    } else if (distance == 64) {
-      smallLow = b.significand_;
-    } else if (distance < 128) {
-      smallLow =
-          (b.significand_ >> (distance - 64)) | ((b.significand_ << (128 - distance)) != 0 ? 1 : 0);
-    } else {
-      smallLow = 1;
-    }
-    int exponent = a.exponent_;
-    if (a.negative_ == b.negative_) {
-      std::uint64_t high = a.significand_ + smallHigh;
-      std::uint64_t low = smallLow;
-      if (high < smallHigh) {  // carried out of the top: shift the carry in, keep what falls out
-        low = (high << 63) | (low >> 1) | (low & 1);
+    // significand, and those below them.
+    const std::uint64_t smallHigh = small.significand_ >> distance;
+    const std::uint64_t smallLow = (small.significand_ << (63 - distance)) << 1;
+    int exponent = large.Exponent();
+    std::uint64_t high, low;
+    if (large.Negative() == small.Negative()) {
+      high = large.significand_ + smallHigh;
+      low = smallLow;
+      if (high < smallHigh) [[unlikely]] {            // carried out of the top: shift the carry in
+        low = (high << 63) | (low >> 1) | (low & 1);  // what falls out stays as a sticky bit
         high = (high >> 1) | kTopBit;
         ++exponent;
       }
-      return Rounded(a.negative_, exponent, high, low);
-    }
-    std::uint64_t high = a.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
-    std::uint64_t low = 0 - smallLow;
-    if (high == 0) {
-      if (low == 0) return SoftExtended();  // x - x is +0
-      high = low;
-      low = 0;
-      exponent -= 64;
-    }
-    const int shift = std::countl_zero(high);
-    if (shift != 0) {
-      high = (high << shift) | (low >> (64 - shift));
+    } else {
+      high = large.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
+      low = 0 - smallLow;
+      if (high == 0) [[unlikely]] {           // at most one place apart: the difference is exact
+        if (low == 0) return SoftExtended();  // x - x is +0
+        return Normalized(large.Negative(), exponent - 64, low);
+      }
+      const int shift = std::countl_zero(high);
+      high = (high << shift) | ((low >> 1) >> (63 - shift));
       low <<= shift;
       exponent -= shift;
     }
-    return Rounded(a.negative_, exponent, high, low);
+    return Rounded(large.Negative(), exponent, high, low);
   }
+
+  static SoftExtended AddWithZero(SoftExtended a, SoftExtended b);
+  static SoftExtended AddFarBelow(SoftExtended large, SoftExtended small);
 
   static int Compare(SoftExtended a, SoftExtended b) {
     if (a.IsZero() && b.IsZero()) return 0;
-    if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
+    if (a.Negative() != b.Negative()) return a.Negative() ? -1 : 1;
     int magnitude = 0;
     if (a.IsZero() != b.IsZero()) {
       magnitude = a.IsZero() ? -1 : 1;
-    } else if (a.exponent_ != b.exponent_) {
-      magnitude = a.exponent_ < b.exponent_ ? -1 : 1;
+    } else if (a.Exponent() != b.Exponent()) {
+      magnitude = a.Exponent() < b.Exponent() ? -1 : 1;
     } else if (a.significand_ != b.significand_) {
       magnitude = a.significand_ < b.significand_ ? -1 : 1;
     }
-    return a.negative_ ? -magnitude : magnitude;
+    return a.Negative() ? -magnitude : magnitude;
   }
 
   // What lies beyond a double's normal range: subnormal, zero or infinite.
@@ -325,7 +382,20 @@ class SoftExtended {
     return significand_ == 0;
   }
 
-  bool negative_ = false;
-  int exponent_ = 0;               // biased; the value is significand * 2^(exponent - bias - 63)
-  std::uint64_t significand_ = 0;  // leading bit set, or 0 for zero
+  constexpr bool Negative() const {
+    return (signAndExponent_ & 0x8000) != 0;
+  }
+  // Biased: the value is significand * 2^(exponent - bias - 63).
+  constexpr int Exponent() const {
+    return static_cast<int>(signAndExponent_ & 0x7FFF);
+  }
+  constexpr void Set(bool negative, int exponent, std::uint64_t significand) {
+    significand_ = significand;
+    signAndExponent_ = (negative ? 0x8000u : 0u) | static_cast<std::uint32_t>(exponent);
+  }
+
+  // As the x87 unit keeps them, in two registers: the significand (leading bit set, or 0 for
+  // zero), then the sign and the biased exponent (0 for zero).
+  std::uint64_t significand_ = 0;
+  std::uint32_t signAndExponent_ = 0;
 };

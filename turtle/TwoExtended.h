@@ -29,6 +29,20 @@ TwoExtended<T> FastTwoSum(T a, T b) {
   return {sum, b - (sum - a)};
 }
 
+// The software type sees the error of a sum as it forms it: the same two values where both ways
+// are exact, and the steps above where it does not take the short way.
+inline TwoExtended<SoftExtended> TwoSum(SoftExtended a, SoftExtended b) {
+  TwoExtended<SoftExtended> result;
+  if (SoftExtended::ExactSum(a, b, result.Hi, result.Lo, false)) return result;
+  return TwoSum<SoftExtended>(a, b);
+}
+
+inline TwoExtended<SoftExtended> FastTwoSum(SoftExtended a, SoftExtended b) {
+  TwoExtended<SoftExtended> result;
+  if (SoftExtended::ExactSum(a, b, result.Hi, result.Lo, true)) return result;
+  return FastTwoSum<SoftExtended>(a, b);
+}
+
 // a as the sum of two halves of 32 significant bits each, whose products are exact.
 template <typename T>
 TwoExtended<T> Split(T a) {
