@@ -1,7 +1,7 @@
 // The software extended type against the x87 unit on tens of millions of operations: sums,
-// differences, products, exact products and sums, and comparisons of random operands weighted
+// differences, products (also by whole numbers), exact products and sums, and comparisons of random operands weighted
 // toward ties, carries, cancellation and zeros, and conversions. Prints the counts; exits 1 on any
-// difference. Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: 80,000,000 operations)
+// difference. Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: 90,000,000 operations)
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     count(SameBits(a.Hardware + b.Hardware, a.Software + b.Software));
     count(SameBits(a.Hardware - b.Hardware, a.Software - b.Software));
     count(SameBits(a.Hardware * b.Hardware, a.Software * b.Software));
+    const auto whole = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+    count(SameBits(a.Hardware * whole, a.Software * whole));
     const auto hardwareProduct = TwoProduct(a.Hardware, b.Hardware);
     const auto softwareProduct = TwoProduct(a.Software, b.Software);
     count(SameBits(hardwareProduct.Hi, softwareProduct.Hi) &&

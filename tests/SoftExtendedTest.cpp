@@ -29,6 +29,8 @@ TEST(SoftExtended, ArithmeticAgreesWithTheHardwareBitForBit) {
     Expect(SameBits(a.Hardware + b.Hardware, a.Software + b.Software), counts, "+");
     Expect(SameBits(a.Hardware - b.Hardware, a.Software - b.Software), counts, "-");
     Expect(SameBits(a.Hardware * b.Hardware, a.Software * b.Software), counts, "*");
+    const auto whole = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+    Expect(SameBits(a.Hardware * whole, a.Software * whole), counts, "* whole number");
     // The software type's exact product against Dekker's, carried out by the hardware.
     const auto hardwareProduct = TwoProduct(a.Hardware, b.Hardware);
     const auto softwareProduct = TwoProduct(a.Software, b.Software);

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -35,7 +36,8 @@ class SoftExtended {
 
   // Exact: a double's 53 bits fit the significand, and its exponent range lies inside ours.
   SoftExtended(double value) {  // NOLINT
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -104,7 +106,9 @@ class SoftExtended {
     const std::uint64_t bits = (Negative() ? std::uint64_t{1} << 63 : 0) |
                                (static_cast<std::uint64_t>(biased) << 52) |
                                (top & ((std::uint64_t{1} << 52) - 1));
-    return std::bit_cast<double>(bits);
+    double result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
   }
 
   explicit operator std::int64_t() const {  // toward zero; |value| < 2^63
@@ -135,6 +139,23 @@ class SoftExtended {
       --exponent;
     }
     return Rounded(negative, exponent, high, low);
+  }
+
+  // a * whole, as a * SoftExtended(whole) gives it: the 64-bit significand times a 32-bit
+  // magnitude is exactly 96 bits, formed from two products of 32-bit halves, then rounded once.
+  friend SoftExtended operator*(SoftExtended a, std::int32_t whole) {
+    const bool negative = a.Negative() != (whole < 0);
+    if (a.IsZero() || whole == 0) return Zero(negative);
+    const std::uint64_t magnitude =
+        whole < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(whole))
+                  : static_cast<std::uint64_t>(whole);
+    const std::uint64_t lowProduct = (a.significand_ & 0xFFFFFFFF) * magnitude;
+    // The product is high * 2^32 + low; high >= 2^31, as the significand is at least 2^63.
+    const std::uint64_t high = (a.significand_ >> 32) * magnitude + (lowProduct >> 32);
+    const std::uint64_t low = lowProduct & 0xFFFFFFFF;
+    const int shift = std::countl_zero(high);  // at most 32
+    return Rounded(negative, a.Exponent() + 32 - shift, (high << shift) | (low >> (32 - shift)),
+                   (low << 32) << shift);
   }
 
   // a * b exactly, as the rounded product and what it left out (zero: +0). The error is exact

@@ -82,8 +82,10 @@ SineCosine HeadingSineCosine(std::int32_t heading) {
 }
 
 // The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
+// The distance multiplies as a whole number (exactly as converted first; the software type
+// forms that product from 32-bit halves).
 std::int32_t MoveAlong(Extended trig, std::int32_t distance, std::int32_t offset) {
-  const Extended position = trig * Extended(distance) + Extended(offset);
+  const Extended position = trig * distance + Extended(offset);
   return Low32(static_cast<std::int64_t>(position));
 }
 
