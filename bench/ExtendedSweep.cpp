@@ -1,10 +1,11 @@
 // The software extended type against the x87 unit on tens of millions of operations: sums,
-// differences, products and comparisons of random operands weighted toward ties, carries,
-// cancellation and zeros, and conversions. Prints the counts; exits 1 on any difference.
-// Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: 50,000,000 operations)
+// differences, products (also by whole numbers), exact products and sums, and comparisons of random operands weighted
+// toward ties, carries, cancellation and zeros, and conversions. Prints the counts; exits 1 on any
+// difference. Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: 90,000,000 operations)
 #include <cstdio>
 #include <cstdlib>
 
+#include "TwoExtended.h"
 #include "support/ExtendedOperands.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,19 @@ int main(int argc, char** argv) {
     count(SameBits(a.Hardware + b.Hardware, a.Software + b.Software));
     count(SameBits(a.Hardware - b.Hardware, a.Software - b.Software));
     count(SameBits(a.Hardware * b.Hardware, a.Software * b.Software));
+    const auto whole = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+    count(SameBits(a.Hardware * whole, a.Software * whole));
+    const auto hardwareProduct = TwoProduct(a.Hardware, b.Hardware);
+    const auto softwareProduct = TwoProduct(a.Software, b.Software);
+    count(SameBits(hardwareProduct.Hi, softwareProduct.Hi) &&
+          SameBits(hardwareProduct.Lo, softwareProduct.Lo));
+    const auto hardwareSum = TwoSum(a.Hardware, b.Hardware);
+    const auto softwareSum = TwoSum(a.Software, b.Software);
+    count(SameBits(hardwareSum.Hi, softwareSum.Hi) && SameBits(hardwareSum.Lo, softwareSum.Lo));
+    const auto hardwareFastSum = FastTwoSum(a.Hardware, b.Hardware);
+    const auto softwareFastSum = FastTwoSum(a.Software, b.Software);
+    count(SameBits(hardwareFastSum.Hi, softwareFastSum.Hi) &&
+          SameBits(hardwareFastSum.Lo, softwareFastSum.Lo));
     count((a.Hardware < b.Hardware) == (a.Software < b.Software));
     const double hardware = static_cast<double>(a.Hardware);
     const double software = static_cast<double>(a.Software);

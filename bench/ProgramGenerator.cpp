@@ -18,9 +18,9 @@ std::string DragonCurveProgram(int order) {
   return program;
 }
 
-std::string RandomWalkProgram(int moves, std::uint32_t seed) {
+std::string RandomWalkProgram(int moves, std::uint32_t seed, int maxTurn) {
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> turn(-179, 179);
+  std::uniform_int_distribution<int> turn(-maxTurn, maxTurn);
   std::uniform_int_distribution<int> step(1, 12);
   std::uniform_int_distribution<int> component(0, 255);
   std::uniform_int_distribution<int> width(1, 4);

@@ -1,5 +1,7 @@
 // Writes a big turtle program for benchmarks, or one of those whose pictures the tests recorded:
-// make-program dragon|walk|recorded-dragon|recorded-walk FILE
+// make-program dragon|walk|wander|recorded-dragon|recorded-walk FILE
+// (wander: the walk's million moves with turns of up to a million degrees, so that its
+// headings rarely repeat).
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -13,11 +15,13 @@ int main(int argc, char** argv) {
   const std::map<std::string, std::function<std::string()>> programs = {
       {"dragon", [] { return DragonCurveProgram(20); }},
       {"walk", [] { return RandomWalkProgram(1000000, 7); }},
+      {"wander", [] { return RandomWalkProgram(1000000, 7, 1000000); }},
       {"recorded-dragon", [] { return RecordedDragon(kRecordedDragonOrder); }},
       {"recorded-walk", [] { return RecordedRandomWalk(kRecordedWalkMoves); }}};
   const auto program = argc == 3 ? programs.find(argv[1]) : programs.end();
   if (program == programs.end()) {
-    std::fputs("usage: make-program dragon|walk|recorded-dragon|recorded-walk FILE\n", stderr);
+    std::fputs("usage: make-program dragon|walk|wander|recorded-dragon|recorded-walk FILE\n",
+               stderr);
     return 2;
   }
   std::ofstream out(argv[2], std::ios::binary);

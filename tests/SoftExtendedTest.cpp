@@ -29,6 +29,24 @@ TEST(SoftExtended, ArithmeticAgreesWithTheHardwareBitForBit) {
     Expect(SameBits(a.Hardware + b.Hardware, a.Software + b.Software), counts, "+");
     Expect(SameBits(a.Hardware - b.Hardware, a.Software - b.Software), counts, "-");
     Expect(SameBits(a.Hardware * b.Hardware, a.Software * b.Software), counts, "*");
+    const auto whole = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+    Expect(SameBits(a.Hardware * whole, a.Software * whole), counts, "* whole number");
+    // The software type's exact product against Dekker's, carried out by the hardware.
+    const auto hardwareProduct = TwoProduct(a.Hardware, b.Hardware);
+    const auto softwareProduct = TwoProduct(a.Software, b.Software);
+    Expect(SameBits(hardwareProduct.Hi, softwareProduct.Hi) &&
+               SameBits(hardwareProduct.Lo, softwareProduct.Lo),
+           counts, "exact product");
+    const auto hardwareSum = TwoSum(a.Hardware, b.Hardware);
+    const auto softwareSum = TwoSum(a.Software, b.Software);
+    Expect(SameBits(hardwareSum.Hi, softwareSum.Hi) && SameBits(hardwareSum.Lo, softwareSum.Lo),
+           counts, "exact sum");
+    // Also where a is the smaller, and the short form is not exact.
+    const auto hardwareFastSum = FastTwoSum(a.Hardware, b.Hardware);
+    const auto softwareFastSum = FastTwoSum(a.Software, b.Software);
+    Expect(SameBits(hardwareFastSum.Hi, softwareFastSum.Hi) &&
+               SameBits(hardwareFastSum.Lo, softwareFastSum.Lo),
+           counts, "short exact sum");
     Expect((a.Hardware < b.Hardware) == (a.Software < b.Software), counts, "<");
     Expect((a.Hardware == b.Hardware) == (a.Software == b.Software), counts, "==");
   }

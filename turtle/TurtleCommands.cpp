@@ -17,7 +17,7 @@ constexpr std::int32_t kCentre = 350;
 // Degrees to radians: 0.01745329251994329577 rounded to the nearest extended value, one unit
 // in the last place above pi/180; it decides which pixel some moves end on. Written in binary,
 // as a long double with more digits would round the decimal otherwise.
-const Extended kDegreesToRadians = Extended(0x8efa351294e9c8afp-69L);
+constexpr Extended kDegreesToRadians = Extended(0x8efa351294e9c8afp-69L);
 
 struct SineCosine {
   Extended Sine;
@@ -82,8 +82,10 @@ SineCosine HeadingSineCosine(std::int32_t heading) {
 }
 
 // The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
+// The distance multiplies as a whole number (exactly as converted first; the software type
+// forms that product from 32-bit halves).
 std::int32_t MoveAlong(Extended trig, std::int32_t distance, std::int32_t offset) {
-  const Extended position = trig * Extended(distance) + Extended(offset);
+  const Extended position = trig * distance + Extended(offset);
   return Low32(static_cast<std::int64_t>(position));
 }
 

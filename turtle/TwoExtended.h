@@ -5,6 +5,8 @@
 // with the same arithmetic.
 #pragma once
 
+#include "SoftExtended.h"
+
 template <typename T>
 struct TwoExtended {
   T Hi;
@@ -27,6 +29,20 @@ TwoExtended<T> FastTwoSum(T a, T b) {
   return {sum, b - (sum - a)};
 }
 
+// The software type sees the error of a sum as it forms it: the same two values where both ways
+// are exact, and the steps above where it does not take the short way.
+inline TwoExtended<SoftExtended> TwoSum(SoftExtended a, SoftExtended b) {
+  TwoExtended<SoftExtended> result;
+  if (SoftExtended::ExactSum(a, b, result.Hi, result.Lo, false)) return result;
+  return TwoSum<SoftExtended>(a, b);
+}
+
+inline TwoExtended<SoftExtended> FastTwoSum(SoftExtended a, SoftExtended b) {
+  TwoExtended<SoftExtended> result;
+  if (SoftExtended::ExactSum(a, b, result.Hi, result.Lo, true)) return result;
+  return FastTwoSum<SoftExtended>(a, b);
+}
+
 // a as the sum of two halves of 32 significant bits each, whose products are exact.
 template <typename T>
 TwoExtended<T> Split(T a) {
@@ -44,6 +60,13 @@ TwoExtended<T> TwoProduct(T a, T b) {
   const auto [bHigh, bLow] = Split(b);
   const T error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
   return {product, error};
+}
+
+// The software type forms the whole product at once: the same two values, as both are exact.
+inline TwoExtended<SoftExtended> TwoProduct(SoftExtended a, SoftExtended b) {
+  TwoExtended<SoftExtended> result;
+  SoftExtended::ExactProduct(a, b, result.Hi, result.Lo);
+  return result;
 }
 
 template <typename T>
