@@ -10,6 +10,7 @@
 
 #include "CommandFile.h"
 #include "Exception.h"
+#include "HostSystem.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
@@ -100,7 +101,7 @@ class Renderer {
   // terminal.
   static std::FILE* ProgressStream(const RenderOptions& options) {
     if (options.Check || options.Trace) return nullptr;
-    return ::isatty(STDERR_FILENO) ? stderr : nullptr;
+    return IsTerminal(STDERR_FILENO) ? stderr : nullptr;
   }
 
   void Run(const std::string& source, const TurtleRunWatch& watch) {

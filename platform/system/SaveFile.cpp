@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "HostSystem.h"
 #include "TemporaryFiles.h"
 
 namespace {
@@ -42,9 +43,7 @@ std::string FolderOf(const std::string& path) {
 // A replaced file keeps its permissions; a new one gets the usual ones under the umask.
 mode_t ModeFor(const struct stat* existing) {
   if (existing) return existing->st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  return 0666 & ~FileCreationMask();
 }
 
 // Renaming a new file over the old one is safe only where it changes nothing else: a regular

@@ -12,7 +12,8 @@ TTextReader::TTextReader(std::span<const unsigned char> bytes)
     : data_(bytes.data()), end_(bytes.size()), atEnd_(true) {}
 
 TTextReader::TTextReader(const std::string& path) {
-  buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
+  // Left uninitialised: every byte is read into before it is used.
+  buffer_.reset(new unsigned char[kBufferSize]);
   data_ = buffer_.get();
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
