@@ -31,3 +31,13 @@ void ProgramTrace::WordDone(const RunContext& run) {
   std::fprintf(out_, "\t#%02x%02x%02x\n", pen.Color & 0xFF, (pen.Color >> 8) & 0xFF,
                (pen.Color >> 16) & 0xFF);
 }
+
+void ProgramTrace::Finish() {
+  std::fprintf(out_, "%s\tstop\t", source_.c_str());
+  if (!stop_) {
+    std::fputs("end\n", out_);
+  } else {
+    std::fprintf(out_, "%s %d\n", *stop_ == Stop::MoveLimit ? "move-limit" : "paren-count",
+                 stopLimit_);
+  }
+}

@@ -74,19 +74,34 @@ PictureFormat FormatOfName(const std::string& output) {
                     kFormats + "; name one with --format)");
 }
 
+ColourWhen ColourNamed(const std::string& name) {
+  if (name == "auto") return ColourWhen::Auto;
+  if (name == "always") return ColourWhen::Always;
+  if (name == "never") return ColourWhen::Never;
+  throw EUsageError("unknown --color " + name + " (auto, always or never)");
+}
+
+DiagnosticsFormat DiagnosticsFormatNamed(const std::string& name) {
+  if (name == "text") return DiagnosticsFormat::Text;
+  if (name == "json") return DiagnosticsFormat::Json;
+  throw EUsageError("unknown --diagnostics-format " + name + " (text or json)");
+}
+
 // The option getopt_long stopped at, as the user wrote it: a short one on its own.
 std::string OptionName(const std::string& word) {
   if (optopt != 0 && optopt < 256) return std::string("-") + static_cast<char>(optopt);
   return word.substr(0, word.find('='));
 }
 
-enum LongOnly { kFormat = 256, kCheck, kTrace, kKeepCommandFile };
+enum LongOnly { kFormat = 256, kCheck, kColour, kDiagnosticsFormat, kTrace, kKeepCommandFile };
 
 const option kOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"move-limit", required_argument, nullptr, 'm'},
     {"format", required_argument, nullptr, kFormat},
     {"check", no_argument, nullptr, kCheck},
+    {"color", optional_argument, nullptr, kColour},
+    {"diagnostics-format", required_argument, nullptr, kDiagnosticsFormat},
     {"trace", no_argument, nullptr, kTrace},
     {"keep-command-file", required_argument, nullptr, kKeepCommandFile},
     {"help", no_argument, nullptr, 'h'},
@@ -94,6 +109,11 @@ const option kOptions[] = {
 };
 
 }  // namespace
+
+bool ColoursWanted(ColourWhen when, bool terminal, const char* noColor) {
+  if (when != ColourWhen::Auto) return when == ColourWhen::Always;
+  return terminal && !(noColor && *noColor);
+}
 
 TSizeLimit CommandFileLimitFor(const std::string& source) {
   return {kCommandFileCap, source + ": the program is too long (its command file passes 1 GiB)"};
@@ -130,6 +150,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kCheck:
         options.Check = true;
         break;
+      case kColour:
+        options.Colour = ColourNamed(optarg ? optarg : "always");
+        break;
+      case kDiagnosticsFormat:
+        options.Diagnostics = DiagnosticsFormatNamed(optarg);
+        break;
       case kTrace:
         options.Trace = true;
         break;
@@ -152,6 +178,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (options.Sources.empty()) throw EUsageError("no source file given");
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError("--check draws no picture: it goes with neither -o nor --trace");
+  }
+  if (options.Diagnostics == DiagnosticsFormat::Json && !options.Check) {
+    throw EUsageError("--diagnostics-format goes with --check");
   }
   if (options.Trace && options.Output == "-") {
     throw EUsageError("--trace writes to standard output, so the picture cannot go there too");

@@ -9,6 +9,8 @@
 #include "OutputFile.h"
 
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
+enum class ColourWhen { Auto, Always, Never };
+enum class DiagnosticsFormat { Text, Json };
 
 struct RenderOptions {
   std::int32_t MoveLimit = 1000000;
@@ -16,6 +18,8 @@ struct RenderOptions {
   std::string Output;           // empty: no picture; "-": standard output
   PictureFormat Format = PictureFormat::Bmp;
   bool Check = false;
+  ColourWhen Colour = ColourWhen::Auto;
+  DiagnosticsFormat Diagnostics = DiagnosticsFormat::Text;
   bool Trace = false;
   bool Help = false;
   std::vector<std::string> Sources;
@@ -34,5 +38,9 @@ TSizeLimit CommandFileLimitFor(const std::string& source);
 
 // The arguments after the program's name, in the GNU manner ("--move-limit=5", "-m5", "--").
 RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments);
+
+// Whether --check's text report is coloured: "auto" colours on a terminal, unless NO_COLOR is
+// set and not empty; an explicit "always" or "never" decides alone.
+bool ColoursWanted(ColourWhen when, bool terminal, const char* noColor);
 
 extern const char* const kRenderUsage;

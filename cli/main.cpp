@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +12,16 @@
 #include "CommandFile.h"
 #include "Exception.h"
 #include "HostSystem.h"
+#include "JsonReport.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
 #include "RenderOptions.h"
 #include "RendererHost.h"
+#include "SourceLines.h"
 #include "StrokeRecording.h"
 #include "TemporaryFiles.h"
+#include "TextReport.h"
 #include "TurtleRun.h"
 
 namespace {
@@ -67,6 +71,7 @@ class Renderer {
       if (options_.Trace) {
         ProgramTrace trace(source, map_, stdout);
         Run(source, {&map_, &trace});
+        trace.Finish();
       } else {
         Run(source, {});
       }
@@ -80,20 +85,31 @@ class Renderer {
   // Runs every source, reporting what each does that its writer probably did not mean. A
   // source that cannot be read is reported and the others are still checked.
   int Check() {
-    bool anything = false;
+    std::unique_ptr<FindingsReport> report;
+    if (options_.Diagnostics == DiagnosticsFormat::Json) {
+      report = std::make_unique<JsonReport>(stdout);
+    } else {
+      const bool colours =
+          ColoursWanted(options_.Colour, IsTerminal(STDOUT_FILENO), std::getenv("NO_COLOR"));
+      report = std::make_unique<TextReport>(stdout, colours);
+    }
+    bool failed = false;
     for (const std::string& source : options_.Sources) {
-      ProgramCheck check(source, map_, stdout);
+      ProgramCheck check(source, map_, *report);
+      report->BeginSource(source, RegularFileLines(source));
       try {
         Run(source, {&map_, &check});
         check.Finish();
+        report->EndSource(check.Outcome());
       } catch (const Exception& error) {
+        report->SourceFailed(error.Message());
         std::fflush(stdout);
         std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
-        anything = true;
+        failed = true;
       }
-      anything = anything || check.Reported() > 0;
     }
-    return anything ? 1 : 0;
+    report->Finish();
+    return failed || report->AnythingReported() ? 1 : 0;
   }
 
  private:

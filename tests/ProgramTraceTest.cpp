@@ -19,7 +19,24 @@ TEST(ProgramTrace, ShortProgramWhole) {
             "prog.txt:4:4\t90\t350,350\t-60\tdown 3\t#ff0000\n"
             "prog.txt:4:8\tforward 10\t354,342\t-60\tdown 3\t#ff0000\n"
             "prog.txt:5:3\tp 0\t354,342\t-60\tup\t#ff0000\n"
-            "prog.txt:5:8\tf 0\t354,342\t-60\tup\t#ff0000\n");
+            "prog.txt:5:8\tf 0\t354,342\t-60\tup\t#ff0000\n"
+            "prog.txt\tstop\tend\n");
+}
+
+// The last line tells why the run stopped: at the end of the words, at the move limit or at the
+// count of ')'.
+TEST(ProgramTrace, EndsWithWhyTheRunStopped) {
+  const auto lastLine = [](const std::string& source, std::int32_t moveLimit) {
+    TestHost host;
+    host.moveLimit = moveLimit;
+    const std::string trace = RunWatched<ProgramTrace>(source, host);
+    return trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
+  };
+  EXPECT_EQ(lastLine("p(1) f(10) f(10)", 5), "prog.txt\tstop\tend\n");
+  EXPECT_EQ(lastLine("p(1) f(10) f(10)", 1), "prog.txt\tstop\tmove-limit 1\n");
+  EXPECT_EQ(lastLine("p(1) if(1){ f(10) } f(10)", 5), "prog.txt\tstop\tparen-count 4\n");
+  EXPECT_EQ(RunWatched<ProgramTrace>(""), "prog.txt\tstop\tend\n");
+  EXPECT_EQ(lastLine("f(1) f(1)", 0), "prog.txt\tstop\tmove-limit 0\n");
 }
 
 // The positions of the forward moves are the points the canvas was given.

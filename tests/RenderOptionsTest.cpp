@@ -42,6 +42,40 @@ TEST(RenderOptions, FormatByExtensionOrByName) {
   EXPECT_TRUE(ParseRenderOptions({"--trace", "a"}).Trace);
 }
 
+TEST(RenderOptions, ColourAndDiagnosticsFormat) {
+  const auto plain = ParseRenderOptions({"--check", "a"});
+  EXPECT_EQ(plain.Colour, ColourWhen::Auto);
+  EXPECT_EQ(plain.Diagnostics, DiagnosticsFormat::Text);
+  EXPECT_EQ(ParseRenderOptions({"--check", "--color", "a"}).Colour, ColourWhen::Always);
+  EXPECT_EQ(ParseRenderOptions({"--check", "--color=never", "a"}).Colour, ColourWhen::Never);
+  EXPECT_EQ(ParseRenderOptions({"--check", "--color=auto", "a"}).Colour, ColourWhen::Auto);
+  EXPECT_EQ(ParseRenderOptions({"--check", "--diagnostics-format", "json", "a"}).Diagnostics,
+            DiagnosticsFormat::Json);
+  EXPECT_EQ(ParseRenderOptions({"--check", "--diagnostics-format=text", "a"}).Diagnostics,
+            DiagnosticsFormat::Text);
+}
+
+// auto colours on a terminal only, and not when NO_COLOR is set and not empty; an explicit
+// choice holds whatever NO_COLOR says.
+TEST(RenderOptions, ColourRules) {
+  struct Case {
+    ColourWhen when;
+    bool terminal;
+    const char* noColor;
+    bool colours;
+  };
+  const Case cases[] = {
+      {ColourWhen::Auto, true, nullptr, true},    {ColourWhen::Auto, false, nullptr, false},
+      {ColourWhen::Auto, true, "1", false},       {ColourWhen::Auto, true, "", true},
+      {ColourWhen::Always, false, nullptr, true}, {ColourWhen::Always, true, "1", true},
+      {ColourWhen::Never, true, nullptr, false},  {ColourWhen::Never, false, "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ColoursWanted(c.when, c.terminal, c.noColor), c.colours)
+        << static_cast<int>(c.when) << c.terminal << (c.noColor ? c.noColor : "(unset)");
+  }
+}
+
 TEST(RenderOptions, RefusesUnusableCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {},
@@ -61,6 +95,9 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"--trace", "-o", "-", "--format", "png", "a"},
       {"--move-limit"},
       {"--bogus", "-o", "o.bmp", "a"},
+      {"--check", "--color=sometimes", "a"},
+      {"--check", "--diagnostics-format=xml", "a"},
+      {"--diagnostics-format=json", "-o", "o.bmp", "a"},
   };
   for (const auto& arguments : bad) {
     EXPECT_THROW(ParseRenderOptions(arguments), EUsageError) << testing::PrintToString(arguments);

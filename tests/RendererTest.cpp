@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "support/TempFolder.h"
 
 namespace {
@@ -97,6 +99,48 @@ TEST(Renderer, CheckReportsAndSetsTheStatus) {
   EXPECT_EQ(ReadBytes(folder / "stdout.txt").substr(0, 30), "faulty.txt:2:1: warning: 'rt' ");
   EXPECT_EQ(result.errors, "turtle-render: Cannot open file missing.txt\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "data.txt"));
+}
+
+// Piped, each finding shows its source line with a caret under the word, and the source's count
+// ends the report; colours only when asked for, and then also with NO_COLOR set.
+TEST(Renderer, CheckShowsSourceLinesAndColoursOnlyWhenAsked) {
+  TempFolder folder;
+  WriteBytes(folder / "faulty.txt", "p(1)\n\tqq(5) f(10)\n");
+  EXPECT_EQ(Render(folder, "--check faulty.txt").status, 1);
+  const std::string report = ReadBytes(folder / "stdout.txt");
+  EXPECT_NE(report.find("faulty.txt:2:2: warning: "), std::string::npos) << report;
+  EXPECT_NE(report.find("\n    2 |         qq(5) f(10)\n      |         ^~\n"), std::string::npos)
+      << report;
+  EXPECT_EQ(report.substr(report.rfind('\n', report.size() - 2) + 1, 12), "faulty.txt: ");
+  EXPECT_EQ(report.find('\33'), std::string::npos);
+
+  const std::string colourPrefix = "\33[1mfaulty.txt:2:2:\33[m \33[1;35mwarning:\33[m ";
+  Render(folder, "--check --color=always faulty.txt", "NO_COLOR=1 " TURTLE_RENDER);
+  EXPECT_NE(ReadBytes(folder / "stdout.txt").find(colourPrefix), std::string::npos);
+}
+
+TEST(Renderer, CheckWritesOneJsonDocument) {
+  TempFolder folder;
+  WriteBytes(folder / "faulty.txt", "p(1)\n\tqq(5) f(10)\n");
+  WriteBytes(folder / "clean.txt", "p(1) f(10) f(10)");
+  const auto result =
+      Render(folder, "--check --diagnostics-format=json faulty.txt missing.txt clean.txt");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "turtle-render: Cannot open file missing.txt\n");
+  const auto document = nlohmann::json::parse(ReadBytes(folder / "stdout.txt"));
+  EXPECT_EQ(document["version"], 1);
+  const auto& sources = document["sources"];
+  ASSERT_EQ(sources.size(), 3u);
+  EXPECT_EQ(sources[0]["name"], "faulty.txt");
+  const auto& first = sources[0]["findings"].at(0);
+  EXPECT_EQ(first["line"], 2);
+  EXPECT_EQ(first["column"], 2);
+  EXPECT_EQ(first["end_column"], 3);
+  EXPECT_EQ(first["kind"], "unknown-word");
+  EXPECT_EQ(sources[1]["error"], "Cannot open file missing.txt");
+  EXPECT_EQ(sources[2]["forward_moves"], 2);
+  EXPECT_EQ(sources[2]["stop"]["reason"], "end");
+  EXPECT_TRUE(sources[2]["findings"].empty());
 }
 
 TEST(Renderer, PictureOnStandardOutputAndByExtension) {

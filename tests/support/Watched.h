@@ -4,7 +4,9 @@
 #include <stdio.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
@@ -32,15 +34,35 @@ class MemoryStream {
   std::FILE* stream_;
 };
 
+// A check's findings, each as the first line of its report: FILE:LINE:COLUMN: warning: MESSAGE.
+class FindingLines : public FindingSink {
+ public:
+  explicit FindingLines(std::FILE* out) : out_(out) {}
+  void Add(const Finding& finding) override {
+    std::fprintf(out_, "prog.txt:%llu:%llu: warning: %s\n",
+                 static_cast<unsigned long long>(finding.Line),
+                 static_cast<unsigned long long>(finding.Column), finding.Message.c_str());
+  }
+
+ private:
+  std::FILE* out_;
+};
+
 template <typename Watcher>
 std::string RunWatched(const std::string& source, TestHost& host) {
   TempFolder folder;
   WriteBytes(folder / "prog.txt", source);
   MemoryStream out;
   SourceMap map;
-  Watcher watcher("prog.txt", map, out.Get());
-  RunTurtleProgram({folder / "prog.txt", folder / "data.txt"}, host, nullptr, {&map, &watcher});
-  if constexpr (requires { watcher.Finish(); }) watcher.Finish();
+  FindingLines findings(out.Get());
+  std::optional<Watcher> watcher;
+  if constexpr (std::is_constructible_v<Watcher, const char*, SourceMap&, FindingSink&>) {
+    watcher.emplace("prog.txt", map, findings);
+  } else {
+    watcher.emplace("prog.txt", map, out.Get());
+  }
+  RunTurtleProgram({folder / "prog.txt", folder / "data.txt"}, host, nullptr, {&map, &*watcher});
+  if constexpr (requires { watcher->Finish(); }) watcher->Finish();
   return out.Text();
 }
 

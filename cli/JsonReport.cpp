@@ -1,0 +1,69 @@
+#include "JsonReport.h"
+
+#include <nlohmann/json.hpp>
+
+// Keys stay in the order the manual page lists them.
+using json = nlohmann::ordered_json;
+
+struct JsonReport::Document {
+  json Sources = json::array();
+  json Source;  // the source being told
+};
+
+namespace {
+
+json StopOf(const RunOutcome& outcome) {
+  switch (outcome.Stop) {
+    case RunEnd::MoveLimit:
+      return {{"reason", "move-limit"}, {"limit", outcome.StopCount}};
+    case RunEnd::ParenCount:
+      return {{"reason", "paren-count"}, {"parens", outcome.StopCount}};
+    case RunEnd::End:
+      break;
+  }
+  return {{"reason", "end"}};
+}
+
+}  // namespace
+
+JsonReport::JsonReport(std::FILE* out) : out_(out), document_(std::make_unique<Document>()) {}
+
+JsonReport::~JsonReport() = default;
+
+void JsonReport::Begin(const std::string& name, SourceLineLookup) {
+  document_->Source = {{"name", name}, {"findings", json::array()}};
+}
+
+void JsonReport::Show(const Finding& finding) {
+  document_->Source["findings"].push_back({
+      {"line", finding.Line},
+      {"column", finding.Column},
+      {"end_column", finding.EndColumn},
+      {"kind", finding.Kind},
+      {"message", finding.Message},
+      {"hint", finding.Hint ? json(*finding.Hint) : json(nullptr)},
+  });
+}
+
+void JsonReport::End(const RunOutcome& outcome, std::uint64_t, std::uint64_t notShown) {
+  json& source = document_->Source;
+  source["forward_moves"] = outcome.ForwardMoves;
+  source["stop"] = StopOf(outcome);
+  source["findings_not_shown"] = notShown;
+  document_->Sources.push_back(std::move(source));
+}
+
+void JsonReport::Failed(const std::string& message, std::uint64_t, std::uint64_t notShown) {
+  json& source = document_->Source;
+  source["error"] = message;
+  source["findings_not_shown"] = notShown;
+  document_->Sources.push_back(std::move(source));
+}
+
+void JsonReport::Finish() {
+  const json document = {{"version", kJsonReportVersion}, {"sources", document_->Sources}};
+  // Names and words of the source that are no UTF-8 are written with U+FFFD in their place,
+  // since JSON text is Unicode.
+  const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  std::fwrite(text.data(), 1, text.size(), out_);
+}
