@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "CommandFile.h"
 #include "Exception.h"
 #include "PageHost.h"
+#include "ProgramFile.h"
 #include "RunObserver.h"
 #include "RunContext.h"
 #include "SourceMap.h"
@@ -71,13 +71,6 @@ StepPlace& Step() {
   return step;
 }
 
-void WriteSource(const std::uint8_t* bytes, std::size_t size) {
-  std::FILE* file = std::fopen(kSourceFile, "wb");
-  if (file == nullptr) throw EFCreateError(kSourceFile);
-  const bool written = std::fwrite(bytes, 1, size, file) == size;
-  if (std::fclose(file) != 0 || !written) throw EWriteError();
-}
-
 }  // namespace
 
 // Hands the page the frame just filled; the worker's script posts it.
@@ -94,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t siz
   StepPlace& step = Step();
   step = {};
   try {
-    WriteSource(source, size);
+    WriteProgramFile(kSourceFile, source, size);
     Host().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
     const TurtleRunFiles files{kSourceFile, kCommandFile, DefaultWriteFunction(),
                                {kCommandFileCap, "the program is too long for the page"}};
