@@ -16,6 +16,7 @@ await build({
   entryPoints: {
     page: join(here, "src/page.js"),
     "draw-worker": join(here, "src/draw-worker.js"),
+    "check-worker": join(here, "src/check-worker.js"),
   },
   outdir: out,
   bundle: true,

@@ -1,5 +1,8 @@
 // The page: wires the editor, the controls and the picture to the two workers. Every run and
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
+import { forceLinting } from "@codemirror/lint";
+import { Transaction } from "@codemirror/state";
+import { Checking } from "./checking.js";
 import { createEditor } from "./editor.js";
 import { Drawing } from "./drawing.js";
 import { download } from "./downloads.js";
@@ -7,8 +10,8 @@ import { examples } from "./examples.js";
 import { readMoveLimit } from "./move-limit.js";
 import { Picture } from "./picture.js";
 import { Program } from "./program.js";
+import { findingsExtensions } from "./findings.js";
 import { makeLink, readLink } from "./share.js";
-import { Transaction } from "@codemirror/state";
 import { browserLanguage, setLanguage, t } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
@@ -83,6 +86,7 @@ function programChanged(update) {
   if (!update.transactions.some((tr) => tr.annotation(Transaction.userEvent) === OPENED)) {
     program.edited();
   }
+  $("findings").dataset.state = "stale";
   clearTimeout(keepTimer);
   keepTimer = setTimeout(keepProgram, KEEP_DELAY);
 }
@@ -101,11 +105,19 @@ function startingProgram() {
   return kept ?? program.opened(examples.soubor);
 }
 
+const checking = new Checking();
 const editor = createEditor($("editor"), {
   text: startingProgram(),
   onDraw: draw,
   onChange: programChanged,
+  extensions: findingsExtensions({
+    checking,
+    programBytes: () => program.bytes(editorText),
+    moveLimit: () => readMoveLimit($("move-limit").value) ?? 0,
+    list: $("findings"),
+  }),
 });
+$("move-limit").addEventListener("input", () => forceLinting(editor));
 
 $("draw").addEventListener("click", draw);
 $("stop").addEventListener("click", stop);
