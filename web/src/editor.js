@@ -3,6 +3,7 @@
 import { basicSetup, EditorView } from "codemirror";
 import { EditorState } from "@codemirror/state";
 import { keymap } from "@codemirror/view";
+import { nextWordField } from "./step-highlight.js";
 import { turtleLanguage } from "./turtle-language.js";
 
 export function createEditor(parent, { text, onDraw, onChange, extensions = [] }) {
@@ -18,6 +19,7 @@ export function createEditor(parent, { text, onDraw, onChange, extensions = [] }
         // lines are then the checker's lines, and a carriage return stays visible.
         EditorState.lineSeparator.of("\n"),
         turtleLanguage,
+        nextWordField,
         EditorView.contentAttributes.of({ "aria-label": "Program" }),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) onChange(update);

@@ -1,34 +1,13 @@
 // The check's findings in the editor: underlined with their message on hover, and listed under
-// the editor, where choosing one moves the cursor to its place. The report's columns count
-// bytes of the program; the editor counts UTF-16 units of the text it shows.
+// the editor, where choosing one moves the cursor to its place.
 import { linter, lintGutter } from "@codemirror/lint";
 import { EditorSelection } from "@codemirror/state";
 import { EditorView } from "@codemirror/view";
+import { editorPosition as position, lineStarts } from "./byte-positions.js";
 import { t } from "./texts.js";
 
-const LINE_FEED = 10;
 // The check starts this long after the last keystroke.
 const CHECK_DELAY = 40;
-
-// Where each line of the checked bytes begins.
-function lineStarts(bytes) {
-  const starts = [0];
-  for (let i = bytes.indexOf(LINE_FEED); i !== -1; i = bytes.indexOf(LINE_FEED, i + 1)) {
-    starts.push(i + 1);
-  }
-  return starts;
-}
-
-// The editor position of a byte column (from 1) on a line (from 1): the line's bytes before
-// it, decoded as the editor decoded them, give the number of UTF-16 units before it.
-function position(doc, bytes, starts, line, byteColumn) {
-  if (line > doc.lines || line > starts.length) return doc.length;
-  const editorLine = doc.line(line);
-  const start = starts[line - 1];
-  const before = bytes.subarray(start, Math.min(start + byteColumn - 1, bytes.length));
-  const units = new TextDecoder("utf-8", { ignoreBOM: true }).decode(before).length;
-  return Math.min(editorLine.from + units, editorLine.to);
-}
 
 function toDiagnostic(doc, bytes, starts, finding) {
   const from = position(doc, bytes, starts, finding.line, finding.column);

@@ -12,6 +12,7 @@ import { Picture } from "./picture.js";
 import { Program } from "./program.js";
 import { findingsExtensions } from "./findings.js";
 import { makeLink, readLink } from "./share.js";
+import { Stepping } from "./stepping.js";
 import { browserLanguage, setLanguage, t } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
@@ -30,8 +31,9 @@ function showStatus(key, ...args) {
 
 function setRunning(running) {
   document.body.dataset.state = running ? "running" : "idle";
-  $("draw").disabled = running;
+  for (const id of ["draw", "step", "step-to-cursor"]) $(id).disabled = running;
   $("stop").disabled = !running;
+  $("step-end").disabled = running || !stepping.isActive();
 }
 
 function moveLimit() {
@@ -42,6 +44,7 @@ function moveLimit() {
 
 async function draw() {
   if (drawing.isRunning()) return;
+  stepping.end({ restore: true });
   setRunning(true);
   showStatus("running");
   const result = await drawing.run({
@@ -61,6 +64,7 @@ function stop() {
 }
 
 function clear() {
+  stepping.end();
   drawing.clear();
   showStatus("");
 }
@@ -118,6 +122,34 @@ const editor = createEditor($("editor"), {
   }),
 });
 $("move-limit").addEventListener("input", () => forceLinting(editor));
+
+const stepping = new Stepping({
+  drawing,
+  editor,
+  turtleCanvas: $("turtle"),
+  programBytes: () => program.bytes(editorText),
+  moveLimit,
+});
+
+async function step(how) {
+  if (drawing.isRunning()) return;
+  setRunning(true);
+  const result = await how();
+  setRunning(false);
+  if (!result.ok) showStatus("failed", result.error);
+  else if (result.step) showStatus("stepAt", stepping.words(), result.step.line);
+}
+$("step").addEventListener("click", () => step(() => stepping.step()));
+$("step-to-cursor").addEventListener("click", () => {
+  const { state } = editor;
+  const line = state.doc.lineAt(state.selection.main.head).number;
+  step(() => stepping.toLine(line));
+});
+$("step-end").addEventListener("click", () => {
+  stepping.end();
+  setRunning(false);
+  showStatus("");
+});
 
 $("draw").addEventListener("click", draw);
 $("stop").addEventListener("click", stop);
