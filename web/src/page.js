@@ -227,5 +227,11 @@ setRunning(false);
 
 // For the tests and for measuring: the editor as the page holds it, once the page is set up.
 restoreFromLink().then(() => {
-  window.turtledraw = { editor, ready: true };
+  window.turtledraw = {
+    editor,
+    ready: true,
+    get lastPictureShown() {
+      return picture.shownAt;
+    },
+  };
 });

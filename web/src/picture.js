@@ -35,6 +35,7 @@ export class Picture {
     const pixels = new Uint8ClampedArray(frame.pixels.buffer);
     this.context.putImageData(new ImageData(pixels, PICTURE_SIZE, PICTURE_SIZE), 0, 0);
     this.shown = { pixels, pen: frame.pen };
+    this.shownAt = performance.now();
   }
 
   // Frames still on their way belong to a worker that was ended.

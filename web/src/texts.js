@@ -9,7 +9,7 @@ const texts = {
     moveLimit: "Pocet tahu:",
     draw: "Vykreslit",
     drawHint: "Vykreslit (Ctrl+Enter)",
-    stop: "Zastavit",
+    stop: "Stop",
     clear: "Clear",
     speed: "Rychlost",
     speedNow: "hned",
