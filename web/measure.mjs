@@ -2,7 +2,7 @@
 // (alternately, three times each), the weight of every file the page loads (gzip -9), the time
 // from opening the page to the first picture of an example, and the check's delay after a
 // keystroke on a 1,000-line program (median of nine).
-// Usage: node web/measure.mjs   (with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
+// Usage: node web/measure.mjs [weight] [first] [walk] [check]   (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
 // bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
@@ -23,9 +23,12 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const wanted = process.argv.slice(2);
+const measuring = (part) => wanted.length === 0 || wanted.includes(part);
 const session = await startBrowser();
 
 // The weight of what the page loads.
+if (measuring("weight")) {
 let total = 0;
 for (const name of readdirSync(pageFolder()).sort()) {
   const size = gzipSync(readFileSync(join(pageFolder(), name)), { level: 9 }).length;
@@ -33,9 +36,10 @@ for (const name of readdirSync(pageFolder()).sort()) {
   console.log(`  ${name}: ${(size / 1024).toFixed(1)} KB gzip -9`);
 }
 console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
+}
 
 // The first picture: from the start of the page's loading to the example's picture shown.
-{
+if (measuring("first")) {
   const times = [];
   for (let i = 0; i < 3; ++i) {
     const { page, context } = await openPage(session);
@@ -48,7 +52,7 @@ console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 }
 
 // The walk in chromium and natively, alternately.
-{
+if (measuring("walk")) {
   const walk = bigProgram("walk");
   const folder = mkdtempSync(join(tmpdir(), "turtledraw-measure-"));
   writeFileSync(join(folder, "walk.txt"), walk);
@@ -71,8 +75,8 @@ console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 }
 
 // The check's delay: from a keystroke at the end of a 1,000-line program to its findings shown.
-{
-  const lines = example("flower").toString().split("\n");
+if (measuring("check")) {
+  const lines = example("soubor").toString().trimEnd().split("\n");
   const program = Array.from({ length: 1000 }, (_, i) => lines[i % lines.length]).join("\n") + "\n";
   const { page } = await openPage(session);
   await setProgram(page, program);
@@ -81,23 +85,24 @@ console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
   await page.keyboard.press("Control+End");
   const delays = [];
   for (let i = 0; i < 9; ++i) {
-    const delay = page.evaluate(
-      () =>
-        new Promise((resolve) => {
-          let pressed = 0;
-          addEventListener("keydown", () => (pressed = performance.now()), { capture: true, once: true });
-          const list = document.getElementById("findings");
-          const observer = new MutationObserver(() => {
-            if (pressed && list.dataset.state === "checked") {
-              observer.disconnect();
-              resolve(performance.now() - pressed);
-            }
-          });
-          observer.observe(list, { attributes: true });
-        }),
-    );
+    // Set up before the key is pressed, so that neither the key nor the findings are missed.
+    await page.evaluate(() => {
+      window.checkDelay = new Promise((resolve) => {
+        let pressed = 0;
+        addEventListener("keydown", () => (pressed = performance.now()), { capture: true, once: true });
+        const list = document.getElementById("findings");
+        const observer = new MutationObserver(() => {
+          if (pressed && list.dataset.state === "checked") {
+            observer.disconnect();
+            resolve(performance.now() - pressed);
+          }
+        });
+        observer.observe(list, { attributes: true });
+      });
+    });
     await page.keyboard.type(i % 2 ? "x" : " ");
-    delays.push(await delay);
+    delays.push(await page.evaluate(() => window.checkDelay));
+    console.log(`  keystroke ${i + 1}: ${Math.round(delays.at(-1))} ms`);
   }
   console.log(`check after a keystroke, 1,000 lines: median ${Math.round(median(delays))} ms (${delays.map(Math.round).join(", ")})`);
 }
