@@ -81,3 +81,26 @@ test("by keyboard alone: into the editor, a program typed and drawn, out with Ta
   assert.equal(differingPixels(await pagePixels(page), expected), 0);
   assert.deepEqual(errors, []);
 });
+
+test("the browser's language chooses the texts and the switch changes them", async () => {
+  const { page } = await openPage(session, { locale: "en-US" });
+  assert.equal(await page.textContent("#draw"), "Draw");
+  assert.equal(await page.getAttribute("html", "lang"), "en");
+  await page.selectOption("#language", "cs");
+  assert.equal(await page.textContent("#draw"), "Vykreslit");
+  assert.equal(await page.textContent("label[for=move-limit]"), "Pocet tahu:");
+  assert.equal(await page.textContent("#save-png"), "Ulozit vysledek");
+});
+
+test("on a phone-sized screen the page fits its width and the picture is scaled down smoothly", async () => {
+  const { page, errors } = await openPage(session, { viewport: { width: 390, height: 844 } });
+  const layout = await page.evaluate(() => ({
+    scroll: document.documentElement.scrollWidth,
+    picture: document.getElementById("picture").getBoundingClientRect().width,
+    pixelated: document.querySelector(".frame").classList.contains("pixelated"),
+  }));
+  assert.ok(layout.scroll <= 390, `the page is ${layout.scroll} pixels wide`);
+  assert.ok(layout.picture < 390);
+  assert.equal(layout.pixelated, false);
+  assert.deepEqual(errors, []);
+});
