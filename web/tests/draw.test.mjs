@@ -70,8 +70,13 @@ test("the move limit counts as the native renderer's", async () => {
 test("Stop ends a million-move run; the page answers while it draws; the next run starts from the frame shown", async () => {
   const { page, errors } = await openPage(session);
   await openFile(page, walk);
+  const before = await page.evaluate(() => window.turtledraw.lastPictureShown);
   await page.click("#draw");
   await page.waitForSelector("body[data-state=running]");
+  // The first frame: the worker has read the program and begun to draw.
+  await page.waitForFunction((before) => window.turtledraw.lastPictureShown > before, before, {
+    timeout: 60_000,
+  });
   // The page's own timer, ticking while the worker draws: no gap may pass 100 ms.
   const gaps = await page.evaluate(
     () =>
