@@ -131,3 +131,16 @@ ShownSourceLine ShowSourceLine(std::string_view line, std::uint64_t column,
   if (to < line.size()) shown.Text += "...";
   return shown;
 }
+
+std::string ShowSourceText(std::string_view text) {
+  std::string shown;
+  std::size_t width = 0;
+  const Utf8Reading utf8;
+  for (std::size_t at = 0; at < text.size();) {
+    const Character character = utf8.Next(text, at, width);
+    shown += character.Shown;
+    width += character.Width;
+    at += character.Bytes;
+  }
+  return shown;
+}

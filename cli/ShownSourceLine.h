@@ -22,3 +22,7 @@ struct ShownSourceLine {
 // inclusive; a span past the line's end points just after it.
 ShownSourceLine ShowSourceLine(std::string_view line, std::uint64_t column,
                                std::uint64_t endColumn);
+
+// Text from the source (a word quoted in a message) as it is safe to show on a terminal: written
+// out in the same way, but never cut.
+std::string ShowSourceText(std::string_view text);

@@ -32,7 +32,7 @@ void TextReport::Show(const Finding& finding) {
   std::fprintf(out_, "%s%s:%llu:%llu:%s %swarning:%s %s\n", Colour(kBold), name_.c_str(),
                static_cast<unsigned long long>(finding.Line),
                static_cast<unsigned long long>(finding.Column), Colour(kReset), Colour(kWarning),
-               Colour(kReset), finding.Message.c_str());
+               Colour(kReset), ShowSourceText(finding.Message).c_str());
   ShowSourceLineOf(finding);
 }
 
@@ -53,7 +53,9 @@ void TextReport::ShowSourceLineOf(const Finding& finding) {
   shown += line.Text.substr(line.SpanEnd) + "\n";
   shown += indent + Colour(kWarning) + "^" + std::string(line.SpanWidth - 1, '~') + Colour(kReset) +
            "\n";
-  if (finding.Hint) shown += indent + Colour(kFixIt) + *finding.Hint + Colour(kReset) + "\n";
+  if (finding.Hint) {
+    shown += indent + Colour(kFixIt) + ShowSourceText(*finding.Hint) + Colour(kReset) + "\n";
+  }
   std::fputs(shown.c_str(), out_);
 }
 

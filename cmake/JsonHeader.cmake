@@ -5,10 +5,10 @@
 # nlohmann/json.hpp instead.
 find_path(TURTLEDRAW_JSON_INCLUDE_DIR nlohmann/json.hpp DOC "Folder holding nlohmann/json.hpp")
 if(NOT TURTLEDRAW_JSON_INCLUDE_DIR)
-  # emscripten's toolchain searches only its own prefixes, even outside its root: name the
-  # build machine's folder too.
+  # The platform of a cross build may not search the build machine's usual folders either.
   find_path(TURTLEDRAW_BUILD_MACHINE_JSON_DIR nlohmann/json.hpp NO_CMAKE_FIND_ROOT_PATH
-            PATHS /usr/include /usr/local/include DOC "The build machine's folder holding nlohmann/json.hpp")
+            PATHS /usr/local/include /usr/include
+            DOC "The build machine's folder holding nlohmann/json.hpp")
   if(NOT TURTLEDRAW_BUILD_MACHINE_JSON_DIR)
     message(FATAL_ERROR "nlohmann/json.hpp not found: install nlohmann-json3-dev "
                         "(scripts/install-deps) or set TURTLEDRAW_JSON_INCLUDE_DIR")

@@ -65,6 +65,15 @@ TEST(TextReport, ColoursAsCompilersUseThem) {
   EXPECT_NE(Report({kFd}, true).find("\33[32mf(100)\33[m\n"), std::string::npos);
 }
 
+// A word quoted from a hostile source cannot move the cursor or change the terminal's colours.
+TEST(TextReport, ControlCharactersInMessagesAreWrittenOut) {
+  const Finding finding{1,           1, 1, "unknown-word", "'\33[2J\xC2\x9B\xE9' is not a command",
+                        std::nullopt};
+  EXPECT_EQ(Report({finding}, false, nullptr),
+            "prog.txt:1:1: warning: '<1B>[2J<U+009B><E9>' is not a command\n"
+            "prog.txt: 1 warning\n");
+}
+
 // A huge faulty program shows its first findings and counts the rest.
 TEST(TextReport, AtMostAThousandFindingsASource) {
   const std::vector<Finding> findings(1003, kRed);
