@@ -3,7 +3,10 @@
 # real file system.
 
 # emscripten's default turns every throw into an abort; the core reports errors as exceptions.
-set(TURTLEDRAW_WASM_EXCEPTIONS -fwasm-exceptions)
+# WebAssembly's own exceptions (node 20 and Chromium have them) cost nothing until a throw;
+# -fexceptions, emscripten's JavaScript-based ones, wraps calls that may throw.
+set(TURTLEDRAW_WASM_EXCEPTIONS -fwasm-exceptions CACHE STRING
+    "How exceptions are built: -fwasm-exceptions or -fexceptions")
 add_compile_options(${TURTLEDRAW_WASM_EXCEPTIONS})
 add_link_options(${TURTLEDRAW_WASM_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1)
 
@@ -16,3 +19,7 @@ set(TURTLEDRAW_NODE_PROGRAM_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNT
 function(turtledraw_node_program target)
   target_link_options(${target} PRIVATE ${TURTLEDRAW_NODE_PROGRAM_OPTIONS})
 endfunction()
+
+# The native build whose renderer the WebAssembly one is compared with, picture by picture.
+set(TURTLEDRAW_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build/default CACHE PATH
+    "Native build with turtle-render and make-program, for the picture comparison")
