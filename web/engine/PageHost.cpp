@@ -4,8 +4,9 @@
 
 namespace {
 
-// A frame a display's refresh: the page shows at most the newest of those that arrive.
-constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
+// A frame every other refresh of a 60 Hz display: the picture still grows smoothly, and the
+// page's thread, which shows at most one frame a refresh, takes in half the pixels.
+constexpr auto kFrameInterval = std::chrono::microseconds(33'333);
 // At full speed the clock is read only every so many moves: a move costs far less.
 constexpr std::uint64_t kMovesBetweenClockReads = 64;
 

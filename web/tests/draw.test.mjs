@@ -104,22 +104,24 @@ test("Stop ends a million-move run; the page answers while it draws; the next ru
   // The new worker starts from that picture and pen: a short run adds to it.
   await setProgram(page, "p(1) f(10)))");
   await drawAndWait(page);
+  // The line runs up from the centre (350, 350) in the pen colour of the frame shown last:
+  // the walk changes colour every 1000 moves and never draws black, so that colour is one
+  // the stopped picture holds, and not black. Nothing changes off the line.
   const after = await pagePixels(page);
-  const changed = differingPixels(after, stopped);
-  assert.ok(changed > 0 && changed < 200, `${changed} pixels changed by a ten-pixel line`);
-  // It drew in the colour of the stopped walk's pen (the walk changes colour every 1000 moves
-  // and never draws black), a colour the stopped picture holds.
-  const colours = new Set();
-  const stoppedColours = new Set();
-  for (let i = 0; i < after.length; i += 4) {
-    const colour = after.readUInt32BE(i);
-    stoppedColours.add(stopped.readUInt32BE(i));
-    if (colour !== stopped.readUInt32BE(i)) colours.add(colour);
-  }
-  assert.equal(colours.size, 1);
-  const [colour] = colours;
+  const at = (pixels, x, y) => pixels.readUInt32BE((y * 700 + x) * 4);
+  const colour = at(after, 350, 345);
+  for (let y = 341; y <= 349; ++y) assert.equal(at(after, 350, y), colour);
   assert.notEqual(colour, 0x000000ff);
+  const stoppedColours = new Set();
+  for (let i = 0; i < stopped.length; i += 4) stoppedColours.add(stopped.readUInt32BE(i));
   assert.ok(stoppedColours.has(colour));
+  for (let y = 0; y < 700; ++y) {
+    for (let x = 0; x < 700; ++x) {
+      if (at(after, x, y) !== at(stopped, x, y)) {
+        assert.ok(x === 350 && y >= 339 && y <= 351, `pixel (${x}, ${y}) changed off the line`);
+      }
+    }
+  }
   assert.deepEqual(errors, []);
 });
 
