@@ -47,7 +47,9 @@ std::string CheckProgram(const std::uint8_t* source, std::size_t size, std::int3
     report.BeginSource(kCheckedFile, RegularFileLines(kCheckedFile));
     try {
       WriteProgramFile(kCheckedFile, source, size);
-      RunTurtleProgram({kCheckedFile, kCommandFile, DefaultWriteFunction(),
+      RunTurtleProgram({kCheckedFile,
+                        kCommandFile,
+                        DefaultWriteFunction(),
                         {kCommandFileCap, "the program is too long for the page"}},
                        host, nullptr, {&map, &check});
       check.Finish();
@@ -81,6 +83,8 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_check(const std::uint8_t* source, std::s
   }
 }
 
-EMSCRIPTEN_KEEPALIVE const char* turtle_check_error() { return LastError().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* turtle_check_error() {
+  return LastError().c_str();
+}
 
 }  // extern "C"

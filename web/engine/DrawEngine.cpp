@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "BmpFile.h"
-#include "CommandFile.h"
 #include "Exception.h"
 #include "PageHost.h"
 #include "ProgramFile.h"
-#include "RunObserver.h"
 #include "RunContext.h"
+#include "RunObserver.h"
 #include "SourceMap.h"
 #include "TurtleRun.h"
 
@@ -89,7 +88,9 @@ EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t siz
   try {
     WriteProgramFile(kSourceFile, source, size);
     Host().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
-    const TurtleRunFiles files{kSourceFile, kCommandFile, DefaultWriteFunction(),
+    const TurtleRunFiles files{kSourceFile,
+                               kCommandFile,
+                               DefaultWriteFunction(),
                                {kCommandFileCap, "the program is too long for the page"}};
     TurtleRunWatch watch;
     if (wordLimit >= 0) watch = {&step.Map, &step};
@@ -101,7 +102,9 @@ EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t siz
   }
 }
 
-EMSCRIPTEN_KEEPALIVE const char* turtle_error() { return LastError().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* turtle_error() {
+  return LastError().c_str();
+}
 
 // The picture as RGBA bytes, rows top first, as a canvas takes them.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_frame() {
@@ -120,7 +123,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_frame() {
 }
 
 // Where the page writes RGBA bytes for turtle_load_frame.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* turtle_frame_buffer() { return Frame().data(); }
+EMSCRIPTEN_KEEPALIVE std::uint8_t* turtle_frame_buffer() {
+  return Frame().data();
+}
 
 // Takes the picture from the RGBA bytes in the frame buffer: the page's picture after a worker
 // that was stopped.
@@ -135,14 +140,20 @@ EMSCRIPTEN_KEEPALIVE void turtle_load_frame() {
   }
 }
 
-EMSCRIPTEN_KEEPALIVE int turtle_pen_width() { return Host().Canvas().Pen.Width(); }
-EMSCRIPTEN_KEEPALIVE std::uint32_t turtle_pen_color() { return Host().Canvas().Pen.Color; }
+EMSCRIPTEN_KEEPALIVE int turtle_pen_width() {
+  return Host().Canvas().Pen.Width();
+}
+EMSCRIPTEN_KEEPALIVE std::uint32_t turtle_pen_color() {
+  return Host().Canvas().Pen.Color;
+}
 EMSCRIPTEN_KEEPALIVE void turtle_set_pen(int width, std::uint32_t color) {
   Host().Canvas().Pen.SetWidth(width);
   Host().Canvas().Pen.Color = color;
 }
 
-EMSCRIPTEN_KEEPALIVE void turtle_clear() { Host().Clear(); }
+EMSCRIPTEN_KEEPALIVE void turtle_clear() {
+  Host().Clear();
+}
 
 // The picture as the window saves it; turtle_bmp_size() tells its length.
 EMSCRIPTEN_KEEPALIVE const unsigned char* turtle_bmp() {
@@ -154,16 +165,26 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* turtle_bmp() {
   });
   return bmp.data();
 }
-EMSCRIPTEN_KEEPALIVE std::size_t turtle_bmp_size() { return Bmp().size(); }
+EMSCRIPTEN_KEEPALIVE std::size_t turtle_bmp_size() {
+  return Bmp().size();
+}
 
 // After a run that stopped at a step's end: the turtle and the source place (line, column in
 // bytes, both from 1) of the word that runs next; the line is 0 when the program had ended.
-EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_x() { return Step().Turtle.OffsetX; }
-EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_y() { return Step().Turtle.OffsetY; }
-EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_heading() { return Step().Turtle.Heading; }
+EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_x() {
+  return Step().Turtle.OffsetX;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_y() {
+  return Step().Turtle.OffsetY;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_heading() {
+  return Step().Turtle.Heading;
+}
 EMSCRIPTEN_KEEPALIVE double turtle_step_line() {
   return Step().Stopped ? static_cast<double>(Step().Next.Line) : 0;
 }
-EMSCRIPTEN_KEEPALIVE double turtle_step_column() { return static_cast<double>(Step().Next.Column); }
+EMSCRIPTEN_KEEPALIVE double turtle_step_column() {
+  return static_cast<double>(Step().Next.Column);
+}
 
 }  // extern "C"

@@ -12,7 +12,9 @@ constexpr std::uint64_t kMovesBetweenClockReads = 64;
 
 }  // namespace
 
-PageHost::PageHost() { Clear(); }
+PageHost::PageHost() {
+  Clear();
+}
 
 void PageHost::Clear() {
   canvas_.Pen.Style = psSolid;

@@ -1,6 +1,5 @@
 // The engine module as both workers load it, and the moves of bytes in and out of its memory.
-export const PICTURE_SIZE = 700;
-const PICTURE_BYTES = PICTURE_SIZE * PICTURE_SIZE * 4;
+const PICTURE_BYTES = 700 * 700 * 4;
 
 export function loadEngine() {
   importScripts("turtle-engine.js");

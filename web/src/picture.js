@@ -47,8 +47,4 @@ export class Picture {
     const pixels = new Uint8ClampedArray(PICTURE_SIZE * PICTURE_SIZE * 4).fill(255);
     this.show({ pixels, pen: INITIAL_PEN });
   }
-
-  isClear() {
-    return this.shown.pen === INITIAL_PEN;
-  }
 }

@@ -22,7 +22,6 @@ const texts = {
     findings: "Nálezy kontroly",
     noFindings: "Kontrola nic nenašla.",
     notShown: (count) => `… a dalších ${count} nálezů`,
-    checking: "Kontroluji…",
     running: "Kreslím…",
     stopped: "Zastaveno.",
     drawn: (ms) => `Hotovo za ${ms} ms.`,
@@ -43,7 +42,6 @@ const texts = {
     stepAt: (words, line) =>
       line ? `Krok ${words}: další slovo je na řádku ${line}.` : `Krok ${words}: program skončil.`,
     finding: (line, column) => `řádek ${line}, sloupec ${column}`,
-    hint: "Napište místo toho:",
   },
   en: {
     title: "turtledraw — turtle graphics",
@@ -65,7 +63,6 @@ const texts = {
     findings: "Check findings",
     noFindings: "The check found nothing.",
     notShown: (count) => `… and ${count} more`,
-    checking: "Checking…",
     running: "Drawing…",
     stopped: "Stopped.",
     drawn: (ms) => `Done in ${ms} ms.`,
@@ -86,7 +83,6 @@ const texts = {
     stepAt: (words, line) =>
       line ? `Step ${words}: the next word is on line ${line}.` : `Step ${words}: the program has ended.`,
     finding: (line, column) => `line ${line}, column ${column}`,
-    hint: "Write instead:",
   },
 };
 
