@@ -87,6 +87,9 @@ test("a clean program has no findings, and an edit brings them back", async () =
   await page.click(".cm-content");
   await page.keyboard.press("Control+End");
   await page.keyboard.type(" xyz");
-  await page.waitForSelector(".cm-lintRange-warning");
-  assert.match(await page.textContent("#findings"), /'xyz' is not a command/);
+  // The findings of the finished word, once typing has stopped.
+  await page.waitForFunction(() =>
+    document.getElementById("findings").textContent.includes("'xyz' is not a command"),
+  );
+  assert.equal(await page.locator(".cm-lintRange-warning").count(), 1);
 });
