@@ -119,6 +119,27 @@ TEST(Renderer, CheckShowsSourceLinesAndColoursOnlyWhenAsked) {
   EXPECT_NE(ReadBytes(folder / "stdout.txt").find(colourPrefix), std::string::npos);
 }
 
+// A check waits for a pipe's writer as a draw does, and reads all it sends: only the run opens
+// the pipe, so the writer is not ended by a reader that left.
+TEST(Renderer, CheckReadsAPipeOnceItsWriterComes) {
+  TempFolder folder;
+  const std::string pipe = folder / "program";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&pipe] {
+    const int fd = ::open(pipe.c_str(), O_WRONLY);  // waits until the renderer reads
+    if (fd < 0) return;
+    const std::string program = "p(1) f(10) rt(90) f(10)";
+    (void)::write(fd, program.data(), program.size());
+    ::close(fd);
+  });
+  const auto result = Render(folder, "--check program");
+  writer.join();
+  EXPECT_EQ(result.status, 1) << result.errors;
+  EXPECT_NE(ReadBytes(folder / "stdout.txt").find("program:1:12: warning: 'rt'"),
+            std::string::npos)
+      << ReadBytes(folder / "stdout.txt");
+}
+
 TEST(Renderer, CheckWritesOneJsonDocument) {
   TempFolder folder;
   WriteBytes(folder / "faulty.txt", "p(1)\n\tqq(5) f(10)\n");

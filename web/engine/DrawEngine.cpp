@@ -1,0 +1,190 @@
+// The drawing worker's entry points: runs a program on the page's picture, hands frames to the
+// page while it draws, and gives the picture back as RGBA pixels and as the window's BMP.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BmpFile.h"
+#include "Exception.h"
+#include "PageHost.h"
+#include "ProgramFile.h"
+#include "RunContext.h"
+#include "RunObserver.h"
+#include "SourceMap.h"
+#include "TurtleRun.h"
+
+namespace {
+
+constexpr const char* kSourceFile = "/prog.txt";
+constexpr const char* kCommandFile = "/data.txt";
+// The worker's memory holds the command file: a program whose file would pass this ends with a
+// message instead of taking all the memory the browser gives.
+constexpr std::uint64_t kCommandFileCap = 256u << 20;
+
+PageHost& Host() {
+  static PageHost host;
+  return host;
+}
+
+std::string& LastError() {
+  static std::string error;
+  return error;
+}
+
+std::vector<std::uint8_t>& Frame() {
+  static std::vector<std::uint8_t> frame(4u * TBitmap::kDefaultSize * TBitmap::kDefaultSize);
+  return frame;
+}
+
+std::vector<unsigned char>& Bmp() {
+  static std::vector<unsigned char> bmp;
+  return bmp;
+}
+
+// Where the turtle is after a run that stopped at a step's end, and where the word that runs
+// next begins in the source.
+struct StepPlace : RunObserver {
+  SourceMap Map;
+  TurtleState Turtle;
+  bool Stopped = false;
+  SourcePlace Next;
+  std::uint64_t NextOffset = 0;
+
+  void WordRead(std::uint64_t, const char*, bool) override {}
+  void UnknownWord() override {}
+  void Number(int, std::int32_t, bool) override {}
+  void ComponentLimited(std::int32_t, std::int32_t) override {}
+  void PassedOver(bool, bool) override {}
+  void WordDone(const RunContext& run) override { Turtle = run.Turtle; }
+  void StoppedBefore(Stop, std::int32_t, std::uint64_t offset) override {
+    Stopped = true;
+    NextOffset = offset;
+    Next = Map.At(offset);
+  }
+};
+
+StepPlace& Step() {
+  static StepPlace step;
+  return step;
+}
+
+}  // namespace
+
+// Hands the page the frame just filled; the worker's script posts it.
+EM_JS(void, turtle_show_frame, (), { Module["onFrame"](); });
+
+extern "C" {
+
+// Runs the program's bytes on the page's picture. movesPerSecond 0 runs at full speed;
+// wordLimit -1 runs to the end, otherwise the run stops before that many words have been read
+// and the step's place is kept. Returns false with turtle_error() telling why.
+EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t size,
+                                     std::int32_t moveLimit, double movesPerSecond,
+                                     std::int32_t wordLimit) {
+  StepPlace& step = Step();
+  step = {};
+  try {
+    WriteProgramFile(kSourceFile, source, size);
+    Host().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
+    const TurtleRunFiles files{kSourceFile,
+                               kCommandFile,
+                               DefaultWriteFunction(),
+                               {kCommandFileCap, "the program is too long for the page"}};
+    TurtleRunWatch watch;
+    if (wordLimit >= 0) watch = {&step.Map, &step};
+    RunTurtleProgram(files, Host(), nullptr, watch);
+    return true;
+  } catch (const Exception& error) {
+    LastError() = error.Message();
+    return false;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_error() {
+  return LastError().c_str();
+}
+
+// The picture as RGBA bytes, rows top first, as a canvas takes them.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_frame() {
+  const TBitmap& bitmap = Host().Bitmap();
+  std::uint8_t* out = Frame().data();
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const TPixel* row = bitmap.Row(y);
+    for (int x = 0; x < bitmap.Width(); ++x, out += 4) {
+      out[0] = (row[x] >> 16) & 0xFF;
+      out[1] = (row[x] >> 8) & 0xFF;
+      out[2] = row[x] & 0xFF;
+      out[3] = 0xFF;
+    }
+  }
+  return Frame().data();
+}
+
+// Where the page writes RGBA bytes for turtle_load_frame.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* turtle_frame_buffer() {
+  return Frame().data();
+}
+
+// Takes the picture from the RGBA bytes in the frame buffer: the page's picture after a worker
+// that was stopped.
+EMSCRIPTEN_KEEPALIVE void turtle_load_frame() {
+  TBitmap& bitmap = Host().Bitmap();
+  const std::uint8_t* in = Frame().data();
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    TPixel* row = bitmap.Row(y);
+    for (int x = 0; x < bitmap.Width(); ++x, in += 4) {
+      row[x] = 0xFF000000u | TPixel{in[0]} << 16 | TPixel{in[1]} << 8 | in[2];
+    }
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int turtle_pen_width() {
+  return Host().Canvas().Pen.Width();
+}
+EMSCRIPTEN_KEEPALIVE std::uint32_t turtle_pen_color() {
+  return Host().Canvas().Pen.Color;
+}
+EMSCRIPTEN_KEEPALIVE void turtle_set_pen(int width, std::uint32_t color) {
+  Host().Canvas().Pen.SetWidth(width);
+  Host().Canvas().Pen.Color = color;
+}
+
+EMSCRIPTEN_KEEPALIVE void turtle_clear() {
+  Host().Clear();
+}
+
+// The picture as the window saves it; turtle_bmp_size() tells its length.
+EMSCRIPTEN_KEEPALIVE const unsigned char* turtle_bmp() {
+  std::vector<unsigned char>& bmp = Bmp();
+  bmp.clear();
+  WriteBmp(Host().Bitmap(), [&bmp](std::span<const unsigned char> piece) {
+    bmp.insert(bmp.end(), piece.begin(), piece.end());
+    return true;
+  });
+  return bmp.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t turtle_bmp_size() {
+  return Bmp().size();
+}
+
+// After a run that stopped at a step's end: the turtle and the source place (line, column in
+// bytes, both from 1) of the word that runs next; the line is 0 when the program had ended.
+EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_x() {
+  return Step().Turtle.OffsetX;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_y() {
+  return Step().Turtle.OffsetY;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t turtle_step_heading() {
+  return Step().Turtle.Heading;
+}
+EMSCRIPTEN_KEEPALIVE double turtle_step_line() {
+  return Step().Stopped ? static_cast<double>(Step().Next.Line) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double turtle_step_column() {
+  return static_cast<double>(Step().Next.Column);
+}
+
+}  // extern "C"

@@ -1,0 +1,110 @@
+// Measures the built page in chromium: the walk's run time against the native renderer's
+// (alternately, three times each), the weight of every file the page loads (gzip -9), the time
+// from opening the page to the first picture of an example, and the check's delay after a
+// keystroke on a 1,000-line program (median of nine).
+// Usage: node web/measure.mjs [weight] [first] [walk] [check]   (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
+// bench/run-web sets them)
+import { execFileSync } from "node:child_process";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import {
+  bigProgram,
+  drawAndWait,
+  example,
+  openFile,
+  openPage,
+  pageFolder,
+  setProgram,
+  startBrowser,
+  turtleRender,
+} from "./tests/support.mjs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const wanted = process.argv.slice(2);
+const measuring = (part) => wanted.length === 0 || wanted.includes(part);
+const session = await startBrowser();
+
+// The weight of what the page loads.
+if (measuring("weight")) {
+let total = 0;
+for (const name of readdirSync(pageFolder()).sort()) {
+  const size = gzipSync(readFileSync(join(pageFolder(), name)), { level: 9 }).length;
+  total += size;
+  console.log(`  ${name}: ${(size / 1024).toFixed(1)} KB gzip -9`);
+}
+console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
+}
+
+// The first picture: from the start of the page's loading to the example's picture shown.
+if (measuring("first")) {
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    const { page, context } = await openPage(session);
+    await page.click("#draw");
+    await page.waitForSelector("body[data-state=idle]");
+    times.push(await page.evaluate(() => window.turtledraw.lastPictureShown));
+    await context.close();
+  }
+  console.log(`first picture of soubor: ${times.map(Math.round).join(", ")} ms after the page began loading (opened and Vykreslit pressed at once)`);
+}
+
+// The walk in chromium and natively, alternately.
+if (measuring("walk")) {
+  const walk = bigProgram("walk");
+  const folder = mkdtempSync(join(tmpdir(), "turtledraw-measure-"));
+  writeFileSync(join(folder, "walk.txt"), walk);
+  const { page } = await openPage(session);
+  await openFile(page, walk, "walk.txt");
+  const browser = [];
+  const native = [];
+  for (let i = 0; i < 3; ++i) {
+    await page.click("#clear");
+    await drawAndWait(page, 120_000);
+    browser.push(Number((await page.textContent("#status")).match(/\d+/)[0]));
+    const started = performance.now();
+    execFileSync(turtleRender(), ["-o", join(folder, "walk.bmp"), join(folder, "walk.txt")]);
+    native.push(performance.now() - started);
+  }
+  rmSync(folder, { recursive: true, force: true });
+  console.log(
+    `walk: chromium ${browser.map(Math.round).join(", ")} ms (in the worker), native ${native.map(Math.round).join(", ")} ms (the whole process); best ${Math.round(Math.min(...browser))} against ${Math.round(Math.min(...native))} ms, ${(Math.min(...browser) / Math.min(...native)).toFixed(1)} ×`,
+  );
+}
+
+// The check's delay: from a keystroke at the end of a 1,000-line program to its findings shown.
+if (measuring("check")) {
+  const lines = example("soubor").toString().trimEnd().split("\n");
+  const program = Array.from({ length: 1000 }, (_, i) => lines[i % lines.length]).join("\n") + "\n";
+  const { page } = await openPage(session);
+  await setProgram(page, program);
+  await page.waitForSelector("#findings[data-state=checked]");
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+End");
+  const delays = [];
+  for (let i = 0; i < 9; ++i) {
+    // Set up before the key is pressed, so that neither the key nor the findings are missed.
+    await page.evaluate(() => {
+      window.checkDelay = new Promise((resolve) => {
+        let pressed = 0;
+        addEventListener("keydown", () => (pressed = performance.now()), { capture: true, once: true });
+        const list = document.getElementById("findings");
+        const observer = new MutationObserver(() => {
+          if (pressed && list.dataset.state === "checked") {
+            observer.disconnect();
+            resolve(performance.now() - pressed);
+          }
+        });
+        observer.observe(list, { attributes: true });
+      });
+    });
+    await page.keyboard.type(i % 2 ? "x" : " ");
+    delays.push(await page.evaluate(() => window.checkDelay));
+    console.log(`  keystroke ${i + 1}: ${Math.round(delays.at(-1))} ms`);
+  }
+  console.log(`check after a keystroke, 1,000 lines: median ${Math.round(median(delays))} ms (${delays.map(Math.round).join(", ")})`);
+}
+
+await session.close();

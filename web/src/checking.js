@@ -1,0 +1,34 @@
+// The checking worker seen from the page. Only the newest check matters: a worker still busy
+// with an older program is ended and a new one started, so a long program cannot pile up checks.
+export class Checking {
+  constructor() {
+    this.next = 0;
+    this.waiting = null;
+    this.start();
+  }
+
+  start() {
+    const worker = new Worker("check-worker.js");
+    worker.onmessage = ({ data }) => {
+      if (worker !== this.worker || data.id !== this.waiting?.id) return;
+      const { resolve } = this.waiting;
+      this.waiting = null;
+      resolve(data);
+    };
+    this.worker = worker;
+  }
+
+  // Resolves with { report } or { error }; null when a newer check took its place.
+  check(source, moveLimit) {
+    if (this.waiting) {
+      this.worker.terminate();
+      this.waiting.resolve(null);
+      this.start();
+    }
+    const id = ++this.next;
+    return new Promise((resolve) => {
+      this.waiting = { id, resolve };
+      this.worker.postMessage({ id, source, moveLimit }, [source.buffer]);
+    });
+  }
+}

@@ -1,0 +1,56 @@
+// The drawing worker: runs programs on the engine's picture and posts frames while it draws.
+// The page holds the picture between workers, so a worker that was ended can be replaced.
+import { loadEngine, readPicture, writeBytes } from "./engine.js";
+
+const engine = loadEngine();
+
+function pen(module) {
+  return { width: module._turtle_pen_width(), color: module._turtle_pen_color() >>> 0 };
+}
+
+function post(module, type, extra = {}) {
+  const pixels = readPicture(module);
+  postMessage({ type, pixels, pen: pen(module), ...extra }, [pixels.buffer]);
+}
+
+function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
+  module.onFrame = () => post(module, "frame");
+  const started = performance.now();
+  const ok = writeBytes(module, source, (pointer, size) =>
+    module._turtle_run(pointer, size, moveLimit, movesPerSecond, wordLimit),
+  );
+  const extra = { ok, milliseconds: performance.now() - started };
+  if (!ok) extra.error = module.UTF8ToString(module._turtle_error());
+  if (wordLimit >= 0) {
+    extra.step = {
+      x: module._turtle_step_x(),
+      y: module._turtle_step_y(),
+      heading: module._turtle_step_heading(),
+      line: module._turtle_step_line(),
+      column: module._turtle_step_column(),
+    };
+  }
+  post(module, "done", extra);
+}
+
+const handlers = {
+  run,
+  load(module, { pixels, pen }) {
+    module.HEAPU8.set(pixels, module._turtle_frame_buffer());
+    module._turtle_load_frame();
+    module._turtle_set_pen(pen.width, pen.color);
+  },
+  clear(module) {
+    module._turtle_clear();
+  },
+  bmp(module) {
+    const pointer = module._turtle_bmp();
+    const bytes = module.HEAPU8.slice(pointer, pointer + module._turtle_bmp_size());
+    postMessage({ type: "bmp", bytes }, [bytes.buffer]);
+  },
+};
+
+onmessage = async ({ data }) => {
+  const module = await engine;
+  handlers[data.type](module, data);
+};

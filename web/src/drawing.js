@@ -1,0 +1,82 @@
+// The drawing worker seen from the page: runs go to it; Stop ends it and starts a new one, which
+// takes the picture and pen of the frame shown last.
+export class Drawing {
+  constructor(picture) {
+    this.picture = picture;
+    this.running = null;
+    this.start();
+  }
+
+  start() {
+    const worker = new Worker("draw-worker.js");
+    // What an ended worker had already sent is no longer the page's.
+    worker.onmessage = ({ data }) => {
+      if (worker === this.worker) this.received(data);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      if (worker === this.worker) this.finish({ ok: false, error: event.message });
+    };
+    this.worker = worker;
+  }
+
+  received(data) {
+    if (data.type === "frame") {
+      this.picture.offer(data);
+    } else if (data.type === "done") {
+      this.picture.show(data);
+      this.finish(data);
+    } else if (data.type === "bmp") {
+      this.bmpWaiting?.(data.bytes);
+      this.bmpWaiting = null;
+    }
+  }
+
+  finish(result) {
+    const resolve = this.running;
+    this.running = null;
+    resolve?.(result);
+  }
+
+  isRunning() {
+    return this.running !== null;
+  }
+
+  // Resolves with the worker's last word on the run: ok, error, milliseconds, step.
+  run(request) {
+    return new Promise((resolve) => {
+      this.running = resolve;
+      this.worker.postMessage({ type: "run", ...request }, [request.source.buffer]);
+    });
+  }
+
+  stop() {
+    if (!this.isRunning()) return;
+    this.worker.terminate();
+    this.picture.dropPending();
+    this.start();
+    const { pixels, pen } = this.picture.shown;
+    this.worker.postMessage({ type: "load", pixels: pixels.slice(), pen });
+    this.finish({ ok: true, stopped: true });
+  }
+
+  // As the window's Clear; a run is stopped first.
+  clear() {
+    this.stop();
+    this.picture.clear();
+    this.worker.postMessage({ type: "clear" });
+  }
+
+  // Puts the page's picture and pen into the worker: a step starts from the picture it had.
+  load(shown) {
+    this.picture.show(shown);
+    this.worker.postMessage({ type: "load", pixels: shown.pixels.slice(), pen: shown.pen });
+  }
+
+  bmp() {
+    return new Promise((resolve) => {
+      this.bmpWaiting = resolve;
+      this.worker.postMessage({ type: "bmp" });
+    });
+  }
+}

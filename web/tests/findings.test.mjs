@@ -1,0 +1,95 @@
+// The check's findings beside the editor: the native renderer's findings at the same places,
+// underlined, listed, and choosing one moves the cursor there.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { openPage, setProgram, startBrowser, turtleRender } from "./support.mjs";
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session.close();
+});
+
+function nativeFindings(text) {
+  const folder = mkdtempSync(join(tmpdir(), "turtledraw-web-"));
+  try {
+    const path = join(folder, "program.txt");
+    writeFileSync(path, text);
+    let output;
+    try {
+      output = execFileSync(turtleRender(), ["--check", "--diagnostics-format=json", path]);
+    } catch (error) {
+      output = error.stdout; // findings make the status 1
+    }
+    return JSON.parse(output).sources[0].findings;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+async function waitForFindings(page) {
+  await page.waitForSelector("#findings[data-state=checked]");
+}
+
+// A letter of two UTF-8 bytes ("ř") stands before later findings on line 2, so their byte
+// columns and the editor's positions differ there.
+const faulty = "p(1)\nf(50) dopředu(30) f(20)\n  ri(90) kolo(3)\nf(10))))))))\n";
+
+test("a faulty program's findings appear at the native check's lines, and choosing one moves the cursor there", async () => {
+  const { page, errors } = await openPage(session);
+  await setProgram(page, faulty);
+  await waitForFindings(page);
+  const expected = nativeFindings(faulty);
+  assert.ok(expected.length >= 2);
+
+  const listed = await page.$$eval("#findings li", (items) => items.map((item) => item.textContent));
+  assert.deepEqual(
+    listed,
+    expected.map((f) => `řádek ${f.line}, sloupec ${f.column}: ${f.message}`),
+  );
+  assert.equal(await page.locator(".cm-lintRange-warning").count(), expected.length);
+
+  // Each entry puts the cursor at the start of its span, in the editor's own positions.
+  for (const [index, finding] of expected.entries()) {
+    await page.locator("#findings li button").nth(index).click();
+    const cursor = await page.evaluate(() => {
+      const { state } = window.turtledraw.editor;
+      const head = state.selection.main.head;
+      const line = state.doc.lineAt(head);
+      return { line: line.number, text: state.doc.sliceString(head, line.to) };
+    });
+    const lineText = faulty.split("\n")[finding.line - 1];
+    const fromBytes = Buffer.from(lineText).subarray(finding.column - 1).toString();
+    assert.deepEqual(cursor, { line: finding.line, text: fromBytes });
+    assert.ok(await page.evaluate(() => window.turtledraw.editor.hasFocus));
+  }
+
+  // The message shows on hovering over the underline.
+  await page.locator(".cm-lintRange-warning").first().hover();
+  await page.waitForSelector(".cm-tooltip-lint");
+  assert.match(await page.textContent(".cm-tooltip-lint"), new RegExp(expected[0].message.slice(0, 20).replace(/[()]/g, "\\$&")));
+  assert.deepEqual(errors, []);
+});
+
+test("a clean program has no findings, and an edit brings them back", async () => {
+  const { page } = await openPage(session);
+  await setProgram(page, "p(1) f(10)))");
+  await waitForFindings(page);
+  assert.deepEqual(await page.$$eval("#findings li", (items) => items.map((i) => i.textContent)), [
+    "Kontrola nic nenašla.",
+  ]);
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+End");
+  await page.keyboard.type(" xyz");
+  // The findings of the finished word, once typing has stopped.
+  await page.waitForFunction(() =>
+    document.getElementById("findings").textContent.includes("'xyz' is not a command"),
+  );
+  assert.equal(await page.locator(".cm-lintRange-warning").count(), 1);
+});

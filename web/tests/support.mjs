@@ -1,0 +1,175 @@
+// What the page's tests share: the built page served on 127.0.0.1, Debian's chromium driven by
+// playwright-core, and the native renderer whose pictures the page must match.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { servePage } from "../serve.mjs";
+
+export const here = new URL("..", import.meta.url).pathname;
+export const repository = join(here, "..");
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the page's tests through ./test`);
+  return value;
+}
+
+export const pageFolder = () => required("TURTLEDRAW_WEB");
+export const turtleRender = () => required("TURTLE_RENDER");
+export const makeProgram = () => required("MAKE_PROGRAM");
+
+// Launches no network of its own: Debian's chromium, no browser download, nothing fetched.
+export async function startBrowser() {
+  const server = await servePage(pageFolder());
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--no-first-run",
+      "--disable-sync",
+      "--disable-gpu",
+    ],
+  });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    url,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// A fresh page (its own storage) with every console error and page error collected.
+export async function openPage(session, { hash = "", locale = "cs-CZ", viewport } = {}) {
+  const context = await session.browser.newContext({
+    locale,
+    acceptDownloads: true,
+    viewport: viewport || { width: 1400, height: 1000 },
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(session.url + hash);
+  await page.waitForFunction(() => window.turtledraw?.ready);
+  return { page, errors, context };
+}
+
+export async function setProgram(page, text) {
+  await page.evaluate((text) => {
+    const { editor } = window.turtledraw;
+    editor.dispatch({ changes: { from: 0, to: editor.state.doc.length, insert: text } });
+  }, text);
+}
+
+export async function setMoveLimit(page, limit) {
+  await page.fill("#move-limit", String(limit));
+}
+
+// Presses "Vykreslit" and waits for the run to end.
+export async function drawAndWait(page, timeout = 60_000) {
+  await page.click("#draw");
+  await page.waitForSelector("body[data-state=idle]", { timeout });
+}
+
+// The picture as the page shows it: RGBA bytes read back from its canvas.
+export async function pagePixels(page) {
+  const bytes = await page.evaluate(() => {
+    const canvas = document.getElementById("picture");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(bytes, "base64");
+}
+
+// A native renderer run over the programs in order, its BMP turned into RGBA rows top first.
+export function nativePixels(programs, moveLimit = 1000000) {
+  const folder = mkdtempSync(join(tmpdir(), "turtledraw-web-"));
+  try {
+    const files = programs.map((bytes, index) => {
+      const path = join(folder, `prog${index}.txt`);
+      writeFileSync(path, bytes);
+      return path;
+    });
+    const picture = join(folder, "picture.bmp");
+    execFileSync(turtleRender(), ["-m", String(moveLimit), "-o", picture, ...files]);
+    return bmpToRgba(readFileSync(picture));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The window's BMP (32 bits a pixel, rows bottom-up, blue first) as RGBA rows top first.
+export function bmpToRgba(bmp) {
+  const offset = bmp.readUInt32LE(10);
+  const width = bmp.readInt32LE(18);
+  const height = bmp.readInt32LE(22);
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (height - 1 - y) * width * 4;
+    for (let x = 0; x < width; ++x) {
+      const from = row + x * 4;
+      const to = (y * width + x) * 4;
+      rgba[to] = bmp[from + 2];
+      rgba[to + 1] = bmp[from + 1];
+      rgba[to + 2] = bmp[from];
+      rgba[to + 3] = 255;
+    }
+  }
+  return rgba;
+}
+
+// How many pixels differ, for a message that says more than "not equal".
+export function differingPixels(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++count;
+  }
+  return count;
+}
+
+export function example(name) {
+  return readFileSync(join(repository, "examples", `${name}.txt`));
+}
+
+export function bigProgram(kind) {
+  const folder = mkdtempSync(join(tmpdir(), "turtledraw-web-"));
+  try {
+    const path = join(folder, `${kind}.txt`);
+    execFileSync(makeProgram(), [kind, path]);
+    return readFileSync(path);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Opens bytes as a file chosen in the page's open dialog. The bytes reach the page as a
+// download from the test's own address, which is far quicker than handing them to the dialog.
+export async function openFile(page, bytes, name = "program.txt") {
+  await page.route("**/test-files/*", (route) => route.fulfill({ body: bytes }));
+  await page.evaluate(async (name) => {
+    const response = await fetch(`test-files/${name}`);
+    const files = new DataTransfer();
+    files.items.add(new File([await response.arrayBuffer()], name, { type: "text/plain" }));
+    const input = document.getElementById("open-file");
+    input.files = files.files;
+    input.dispatchEvent(new Event("change"));
+  }, name);
+  await page.unroute("**/test-files/*");
+  await page.waitForFunction(
+    (length) => window.turtledraw.editor.state.doc.length >= length,
+    Math.floor(bytes.length / 4),
+  );
+}
