@@ -135,8 +135,7 @@ TEST(Renderer, CheckReadsAPipeOnceItsWriterComes) {
   const auto result = Render(folder, "--check program");
   writer.join();
   EXPECT_EQ(result.status, 1) << result.errors;
-  EXPECT_NE(ReadBytes(folder / "stdout.txt").find("program:1:12: warning: 'rt'"),
-            std::string::npos)
+  EXPECT_NE(ReadBytes(folder / "stdout.txt").find("program:1:12: warning: 'rt'"), std::string::npos)
       << ReadBytes(folder / "stdout.txt");
 }
 
