@@ -73,7 +73,8 @@ test("a faulty program's findings appear at the native check's lines, and choosi
   // The message shows on hovering over the underline.
   await page.locator(".cm-lintRange-warning").first().hover();
   await page.waitForSelector(".cm-tooltip-lint");
-  assert.match(await page.textContent(".cm-tooltip-lint"), new RegExp(expected[0].message.slice(0, 20).replace(/[()]/g, "\\$&")));
+  const tooltip = await page.textContent(".cm-tooltip-lint");
+  assert.ok(tooltip.includes(expected[0].message), tooltip);
   assert.deepEqual(errors, []);
 });
 
