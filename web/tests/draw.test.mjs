@@ -89,13 +89,22 @@ test("Stop ends a million-move run; the page answers while it draws; the next ru
         }, 800);
       }),
   );
+  assert.ok(gaps.length > 20, `only ${gaps.length} timer ticks`);
+  assert.ok(Math.max(...gaps) <= 100, `the page's thread was held for ${Math.max(...gaps)} ms`);
+  // On a quiet machine the walk may end within those 800 ms: Stop is tried on a second run
+  // over it, at about 2,000 moves a second, which lasts long enough whatever the machine.
+  await page.waitForSelector("body[data-state=idle]", { timeout: 60_000 });
+  await page.selectOption("#speed", "2000");
+  const shown = await page.evaluate(() => window.turtledraw.lastPictureShown);
+  await page.click("#draw");
+  await page.waitForFunction((shown) => window.turtledraw.lastPictureShown > shown, shown, {
+    timeout: 60_000,
+  });
   assert.equal(await page.getAttribute("body", "data-state"), "running");
   await page.click("#stop");
   await page.waitForSelector("body[data-state=idle]");
-  const status = await page.textContent("#status");
-  assert.ok(gaps.length > 20, `only ${gaps.length} timer ticks`);
-  assert.ok(Math.max(...gaps) <= 100, `the page's thread was held for ${Math.max(...gaps)} ms`);
-  assert.equal(status, "Zastaveno.");
+  assert.equal(await page.textContent("#status"), "Zastaveno.");
+  await page.selectOption("#speed", "0");
 
   // The picture stays as the last frame shown, partly drawn.
   const stopped = await pagePixels(page);
@@ -128,9 +137,12 @@ test("Stop ends a million-move run; the page answers while it draws; the next ru
 test("Clear during a run stops it, whitens the picture and resets the pen", async () => {
   const { page } = await openPage(session);
   await openFile(page, walk);
+  // About 2,000 moves a second, so the run is surely still drawing when Clear is pressed.
+  await page.selectOption("#speed", "2000");
   await page.click("#draw");
   await page.waitForSelector("body[data-state=running]");
   await page.waitForTimeout(300);
+  assert.equal(await page.getAttribute("body", "data-state"), "running");
   await page.click("#clear");
   await page.waitForSelector("body[data-state=idle]");
   const white = Buffer.alloc(700 * 700 * 4, 255);
@@ -139,6 +151,7 @@ test("Clear during a run stops it, whitens the picture and resets the pen", asyn
   // The pen is back to solid, width 0, black: a program that only turns the pen on draws black
   // one-pixel lines, as the native renderer's first run does.
   const program = "p(1) f(100) ri(90) f(100))))))";
+  await page.selectOption("#speed", "0");
   await setProgram(page, "p(7) c(0,0,255) f(5)))");
   await drawAndWait(page);
   await page.click("#clear");
