@@ -35,6 +35,20 @@ inline constexpr auto kReplacements = MakeReplacements();
 // most) then fit a file's buffer many times over, so it is written in full buffers.
 constexpr std::size_t kBlock = 4096;
 
+// The part of a block to normalize now: at most kBlock bytes, and none from 0x1A on, which ends
+// the input.
+struct BlockPart {
+  std::size_t Take;
+  bool EndsInput;  // 0x1A follows the part
+};
+inline BlockPart PartToNormalize(std::span<const unsigned char> block) {
+  const std::size_t available = block.size() < kBlock ? block.size() : kBlock;
+  const void* endMark = std::memchr(block.data(), 0x1A, available);
+  if (!endMark) return {available, false};
+  return {static_cast<std::size_t>(static_cast<const unsigned char*>(endMark) - block.data()),
+          true};
+}
+
 }  // namespace normalize_blocks
 
 // Source: Block() gives the unread bytes (empty at the end), Consume(n) takes n of them.
@@ -46,12 +60,7 @@ std::int32_t NormalizeBlocks(Source& source, Sink& sink) {
   for (;;) {
     const std::span<const unsigned char> block = source.Block();
     if (block.empty()) break;
-    const std::size_t available = block.size() < kBlock ? block.size() : kBlock;
-    const void* endMark = std::memchr(block.data(), 0x1A, available);
-    const std::size_t take =
-        endMark
-            ? static_cast<std::size_t>(static_cast<const unsigned char*>(endMark) - block.data())
-            : available;
+    const auto [take, endsInput] = PartToNormalize(block);
     // Each byte writes four and keeps Length of them: room for three per byte and one over.
     unsigned char* const start = sink.Reserve(3 * take + 1);
     unsigned char* out = start;
@@ -63,7 +72,7 @@ std::int32_t NormalizeBlocks(Source& source, Sink& sink) {
     }
     sink.Commit(static_cast<std::size_t>(out - start));
     source.Consume(take);
-    if (endMark) break;
+    if (endsInput) break;
   }
   return static_cast<std::int32_t>(commandCount);
 }

@@ -22,12 +22,7 @@ std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBui
     const std::span<const unsigned char> block = source.Block();
     if (block.empty()) break;
     const std::uint64_t blockOffset = source.Offset();
-    const std::size_t available = block.size() < kBlock ? block.size() : kBlock;
-    const void* endMark = std::memchr(block.data(), 0x1A, available);
-    const std::size_t take =
-        endMark
-            ? static_cast<std::size_t>(static_cast<const unsigned char*>(endMark) - block.data())
-            : available;
+    const auto [take, endsInput] = PartToNormalize(block);
     unsigned char* const start = out.Reserve(3 * take + 1);
     unsigned char* written = start;
     for (std::size_t i = 0; i < take; ++i) {
@@ -45,7 +40,7 @@ std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBui
     }
     out.Commit(static_cast<std::size_t>(written - start));
     source.Consume(take);
-    if (endMark) break;
+    if (endsInput) break;
   }
   return static_cast<std::int32_t>(commandCount);
 }
