@@ -130,14 +130,7 @@ class SoftExtended {
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
     if (a.IsZero() || b.IsZero()) return Zero(negative);
-    auto [high, low] = MultiplyWords(a.significand_, b.significand_);
-    // The product of two significands lies in [2^126, 2^128).
-    int exponent = a.Exponent() + b.Exponent() - kBias + 1;
-    if ((high & kTopBit) == 0) {
-      high = (high << 1) | (low >> 63);
-      low <<= 1;
-      --exponent;
-    }
+    const auto [exponent, high, low] = SignificandProduct(a, b);
     return Rounded(negative, exponent, high, low);
   }
 
@@ -168,13 +161,7 @@ class SoftExtended {
       product = Zero(negative);
       return;
     }
-    auto [high, low] = MultiplyWords(a.significand_, b.significand_);
-    int exponent = a.Exponent() + b.Exponent() - kBias + 1;
-    if ((high & kTopBit) == 0) {
-      high = (high << 1) | (low >> 63);
-      low <<= 1;
-      --exponent;
-    }
+    const auto [exponent, high, low] = SignificandProduct(a, b);
     product = Rounded(negative, exponent, high, low);
     if (low == 0) return;
     const bool up = RoundsUp(high, low);
@@ -291,6 +278,25 @@ class SoftExtended {
     const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
 #endif
+  }
+
+  struct Product {
+    int Exponent;
+    std::uint64_t High;  // top bit set
+    std::uint64_t Low;
+  };
+
+  // The exact product of two nonzero values' significands, shifted so its top bit is set, with
+  // the exponent of that top bit. The product of two significands lies in [2^126, 2^128).
+  static Product SignificandProduct(SoftExtended a, SoftExtended b) {
+    auto [high, low] = MultiplyWords(a.significand_, b.significand_);
+    int exponent = a.Exponent() + b.Exponent() - kBias + 1;
+    if ((high & kTopBit) == 0) {
+      high = (high << 1) | (low >> 63);
+      low <<= 1;
+      --exponent;
+    }
+    return {exponent, high, low};
   }
 
   static constexpr SoftExtended Zero(bool negative) {
