@@ -1,23 +1,34 @@
 // The core counts columns in bytes of the program; the editor counts UTF-16 units of the text
 // it shows. These turn one into the other through the bytes the core was given.
 const LINE_FEED = 10;
+const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
 
-// Where each line of the bytes begins.
-export function lineStarts(bytes) {
+// Where each line of the bytes begins, up to line `last` (from 1): a place near the start of a
+// long program needs only the lines before it.
+export function lineStarts(bytes, last = Infinity) {
   const starts = [0];
-  for (let i = bytes.indexOf(LINE_FEED); i !== -1; i = bytes.indexOf(LINE_FEED, i + 1)) {
+  for (
+    let i = bytes.indexOf(LINE_FEED);
+    i !== -1 && starts.length < last;
+    i = bytes.indexOf(LINE_FEED, i + 1)
+  ) {
     starts.push(i + 1);
   }
   return starts;
 }
 
-// The editor position of a byte column (from 1) on a line (from 1): the line's bytes before
-// it, decoded as the editor decoded them, give the number of UTF-16 units before it.
-export function editorPosition(doc, bytes, starts, line, byteColumn) {
-  if (line > doc.lines || line > starts.length) return doc.length;
-  const editorLine = doc.line(line);
+// The UTF-16 units before a byte column (from 1) on a line (from 1): the line's bytes before
+// it, decoded as the editor decoded them. null for a line past the bytes' end.
+export function unitsBefore(bytes, starts, line, byteColumn) {
+  if (line > starts.length) return null;
   const start = starts[line - 1];
-  const before = bytes.subarray(start, Math.min(start + byteColumn - 1, bytes.length));
-  const units = new TextDecoder("utf-8", { ignoreBOM: true }).decode(before).length;
+  return decoder.decode(bytes.subarray(start, Math.min(start + byteColumn - 1, bytes.length)))
+    .length;
+}
+
+// The editor position of a line (from 1) and the units before a place on it.
+export function editorPosition(doc, line, units) {
+  if (units === null || line > doc.lines) return doc.length;
+  const editorLine = doc.line(line);
   return Math.min(editorLine.from + units, editorLine.to);
 }

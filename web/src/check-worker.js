@@ -1,8 +1,20 @@
 // The checking worker: the JSON report of --check on a program, made by the engine's own
-// checks, apart from the drawing worker so that a drawing never holds a check up.
+// checks, apart from the drawing worker so that a drawing never holds a check up. The findings'
+// byte columns are turned into UTF-16 units here, where the program's bytes are, so that a long
+// program costs the page's thread nothing.
+import { lineStarts, unitsBefore } from "./byte-positions.js";
 import { loadEngine, writeBytes } from "./engine.js";
 
 const engine = loadEngine();
+
+function addUnits(findings, bytes) {
+  if (findings.length === 0) return;
+  const starts = lineStarts(bytes, Math.max(...findings.map((finding) => finding.line)));
+  for (const finding of findings) {
+    finding.units = unitsBefore(bytes, starts, finding.line, finding.column);
+    finding.end_units = unitsBefore(bytes, starts, finding.line, finding.end_column + 1);
+  }
+}
 
 onmessage = async ({ data }) => {
   const module = await engine;
@@ -10,7 +22,9 @@ onmessage = async ({ data }) => {
     module._turtle_check(pointer, size, data.moveLimit),
   );
   if (report) {
-    postMessage({ id: data.id, report: JSON.parse(module.UTF8ToString(report)) });
+    const answer = JSON.parse(module.UTF8ToString(report));
+    for (const source of answer.sources) addUnits(source.findings, data.source);
+    postMessage({ id: data.id, report: answer });
   } else {
     postMessage({ id: data.id, error: module.UTF8ToString(module._turtle_check_error()) });
   }

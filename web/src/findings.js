@@ -3,15 +3,16 @@
 import { linter, lintGutter } from "@codemirror/lint";
 import { EditorSelection } from "@codemirror/state";
 import { EditorView } from "@codemirror/view";
-import { editorPosition as position, lineStarts } from "./byte-positions.js";
+import { editorPosition } from "./byte-positions.js";
 import { t } from "./texts.js";
 
 // The check starts this long after the last keystroke.
 const CHECK_DELAY = 40;
 
-function toDiagnostic(doc, bytes, starts, finding) {
-  const from = position(doc, bytes, starts, finding.line, finding.column);
-  const to = Math.max(from, position(doc, bytes, starts, finding.line, finding.end_column + 1));
+// The checking worker has given each finding's columns in the editor's units.
+function toDiagnostic(doc, finding) {
+  const from = editorPosition(doc, finding.line, finding.units);
+  const to = Math.max(from, editorPosition(doc, finding.line, finding.end_units));
   const diagnostic = { from, to, severity: "warning", source: finding.kind, message: finding.message };
   if (finding.hint !== null) {
     diagnostic.actions = [
@@ -53,9 +54,8 @@ function showList(list, view, diagnostics, extra) {
 export function findingsExtensions({ checking, programBytes, moveLimit, list }) {
   const source = async (view) => {
     const doc = view.state.doc;
-    const bytes = programBytes();
     list.dataset.state = "checking";
-    const answer = await checking.check(bytes.slice(), moveLimit());
+    const answer = await checking.check(programBytes(), moveLimit());
     // A check that a newer one replaced, or of a text since changed, shows nothing.
     if (answer === null || view.state.doc !== doc) return [];
     if (answer.error) {
@@ -63,8 +63,7 @@ export function findingsExtensions({ checking, programBytes, moveLimit, list }) 
       return [];
     }
     const [checked] = answer.report.sources;
-    const starts = lineStarts(bytes);
-    const diagnostics = checked.findings.map((f) => toDiagnostic(doc, bytes, starts, f));
+    const diagnostics = checked.findings.map((finding) => toDiagnostic(doc, finding));
     const extra = [];
     if (checked.error) extra.push(t("failed", checked.error));
     if (checked.findings_not_shown > 0) extra.push(t("notShown", checked.findings_not_shown));

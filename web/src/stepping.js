@@ -1,7 +1,7 @@
 // Step mode: the program runs up to a word and stops there, showing the turtle and marking the
 // word that runs next. Each step runs the program again from the picture it started on, up to
 // one word further: a run of a few words costs next to nothing.
-import { editorPosition, lineStarts } from "./byte-positions.js";
+import { editorPosition, lineStarts, unitsBefore } from "./byte-positions.js";
 import { markNextWord } from "./step-highlight.js";
 import { showTurtle } from "./turtle-marker.js";
 
@@ -67,14 +67,15 @@ export class Stepping {
     let range = null;
     if (step.line > 0) {
       const doc = this.editor.state.doc;
-      const starts = lineStarts(source);
+      const starts = lineStarts(source, step.line);
       const first = starts[step.line - 1] + step.column - 1;
       let last = first + 1;
       if (!WORD_ENDS.has(source[first])) {
         while (last < source.length && !WORD_ENDS.has(source[last])) ++last;
       }
-      const from = editorPosition(doc, source, starts, step.line, step.column);
-      const to = editorPosition(doc, source, starts, step.line, step.column + last - first);
+      const at = (column) => unitsBefore(source, starts, step.line, column);
+      const from = editorPosition(doc, step.line, at(step.column));
+      const to = editorPosition(doc, step.line, at(step.column + last - first));
       range = { from, to };
     }
     this.editor.dispatch({
