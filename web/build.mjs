@@ -14,6 +14,7 @@ const here = new URL(".", import.meta.url).pathname;
 mkdirSync(out, { recursive: true });
 await build({
   entryPoints: {
+    "start-drawing": join(here, "src/start-drawing.js"),
     page: join(here, "src/page.js"),
     "draw-worker": join(here, "src/draw-worker.js"),
     "check-worker": join(here, "src/check-worker.js"),

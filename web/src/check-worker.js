@@ -5,7 +5,8 @@
 import { lineStarts, unitsBefore } from "./byte-positions.js";
 import { loadEngine, writeBytes } from "./engine.js";
 
-const engine = loadEngine();
+// The page sends the drawing worker's compiled module first.
+let loaded = null;
 
 function addUnits(findings, bytes) {
   if (findings.length === 0) return;
@@ -17,7 +18,11 @@ function addUnits(findings, bytes) {
 }
 
 onmessage = async ({ data }) => {
-  const module = await engine;
+  if (data.type === "engine") {
+    loaded = loadEngine(data.module);
+    return;
+  }
+  const { engine: module } = await loaded;
   const report = writeBytes(module, data.source, (pointer, size) =>
     module._turtle_check(pointer, size, data.moveLimit),
   );

@@ -1,7 +1,9 @@
 // The checking worker seen from the page. Only the newest check matters: a worker still busy
 // with an older program is ended and a new one started, so a long program cannot pile up checks.
+// Each worker gets the engine's module as the drawing worker compiled it.
 export class Checking {
-  constructor() {
+  constructor(compiled) {
+    this.compiled = compiled;
     this.next = 0;
     this.waiting = null;
     this.start();
@@ -16,6 +18,7 @@ export class Checking {
       resolve(data);
     };
     this.worker = worker;
+    this.compiled.then((module) => worker.postMessage({ type: "engine", module }));
   }
 
   // Resolves with { report } or { error }; null when a newer check took its place.
@@ -28,7 +31,10 @@ export class Checking {
     const id = ++this.next;
     return new Promise((resolve) => {
       this.waiting = { id, resolve };
-      this.worker.postMessage({ id, source, moveLimit }, [source.buffer]);
+      const { worker } = this;
+      this.compiled.then(() =>
+        worker.postMessage({ type: "check", id, source, moveLimit }, [source.buffer]),
+      );
     });
   }
 }

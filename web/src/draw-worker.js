@@ -2,7 +2,7 @@
 // The page holds the picture between workers, so a worker that was ended can be replaced.
 import { loadEngine, readPicture, writeBytes } from "./engine.js";
 
-const engine = loadEngine();
+const loaded = loadEngine();
 
 function pen(module) {
   return { width: module._turtle_pen_width(), color: module._turtle_pen_color() >>> 0 };
@@ -51,6 +51,8 @@ const handlers = {
 };
 
 onmessage = async ({ data }) => {
-  const module = await engine;
-  handlers[data.type](module, data);
+  const { engine, module } = await loaded;
+  // The compiled module, which the page hands on to the checking worker.
+  if (data.type === "compiled") postMessage({ type: "compiled", module });
+  else handlers[data.type](engine, data);
 };

@@ -1,14 +1,16 @@
 // The drawing worker seen from the page: runs go to it; Stop ends it and starts a new one, which
-// takes the picture and pen of the frame shown last.
+// takes the picture and pen of the frame shown last. The first worker was started before the
+// page's script ran.
 export class Drawing {
-  constructor(picture) {
+  constructor(picture, firstWorker) {
     this.picture = picture;
     this.running = null;
-    this.start();
+    // The engine's compiled module, for the checking worker.
+    this.compiled = new Promise((resolve) => (this.compiledArrived = resolve));
+    this.start(firstWorker);
   }
 
-  start() {
-    const worker = new Worker("draw-worker.js");
+  start(worker = new Worker("draw-worker.js")) {
     // What an ended worker had already sent is no longer the page's.
     worker.onmessage = ({ data }) => {
       if (worker === this.worker) this.received(data);
@@ -18,10 +20,15 @@ export class Drawing {
       if (worker === this.worker) this.finish({ ok: false, error: event.message });
     };
     this.worker = worker;
+    // Asked of every new worker until one answers: the first may be stopped before it does.
+    if (this.compiledArrived) worker.postMessage({ type: "compiled" });
   }
 
   received(data) {
-    if (data.type === "frame") {
+    if (data.type === "compiled") {
+      this.compiledArrived?.(data.module);
+      this.compiledArrived = null;
+    } else if (data.type === "frame") {
       this.picture.offer(data);
     } else if (data.type === "done") {
       this.picture.show(data);

@@ -1,9 +1,33 @@
 // The engine module as both workers load it, and the moves of bytes in and out of its memory.
 const PICTURE_BYTES = 700 * 700 * 4;
 
-export function loadEngine() {
+async function instantiate(compiled, imports) {
+  if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };
+  try {
+    return await WebAssembly.instantiateStreaming(fetch("turtle-engine.wasm"), imports);
+  } catch {
+    // A server that does not send the file as application/wasm: compiled from its bytes instead.
+    const bytes = await (await fetch("turtle-engine.wasm")).arrayBuffer();
+    return WebAssembly.instantiate(bytes, imports);
+  }
+}
+
+// Loads the engine, from a module already compiled when one is given: the page hands the
+// drawing worker's module to the checking worker, so that it is compiled once. Resolves with
+// the engine and its compiled module.
+export function loadEngine(compiled = null) {
   importScripts("turtle-engine.js");
-  return createTurtleEngine();
+  return new Promise((resolve, reject) => {
+    let module = null;
+    const instantiateWasm = (imports, receive) => {
+      instantiate(compiled, imports).then((result) => {
+        module = result.module;
+        receive(result.instance, result.module);
+      }, reject);
+      return {};
+    };
+    createTurtleEngine({ instantiateWasm }).then((engine) => resolve({ engine, module }), reject);
+  });
 }
 
 // The picture as RGBA bytes, copied out of the engine's memory.

@@ -20,7 +20,7 @@ const STORAGE_KEY = "turtledraw.program";
 const OPENED = "turtledraw.opened";
 
 const picture = new Picture($("picture"), document.querySelector(".frame"));
-const drawing = new Drawing(picture);
+const drawing = new Drawing(picture, window.firstDrawWorker);
 const program = new Program();
 let status = { key: "", args: [] };
 
@@ -109,7 +109,7 @@ function startingProgram() {
   return kept ?? program.opened(examples.soubor);
 }
 
-const checking = new Checking();
+const checking = new Checking(drawing.compiled);
 const editor = createEditor($("editor"), {
   text: startingProgram(),
   onDraw: draw,
