@@ -38,17 +38,41 @@ for (const name of readdirSync(pageFolder()).sort()) {
 console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 }
 
-// The first picture: from the start of the page's loading to the example's picture shown.
+// The first picture: from the start of the page's loading to the example's picture shown,
+// with "Vykreslit" pressed by the page's own script the moment the page is set up, so that the
+// test driver's round trips (it waits for the load event, then polls) are not counted. Also
+// when the driver presses, as a user's click arrives later, for comparison.
 if (measuring("first")) {
-  const times = [];
-  for (let i = 0; i < 3; ++i) {
-    const { page, context } = await openPage(session);
-    await page.click("#draw");
-    await page.waitForSelector("body[data-state=idle]");
-    times.push(await page.evaluate(() => window.turtledraw.lastPictureShown));
-    await context.close();
+  const pressedAtReady = () => {
+    let set = null;
+    Object.defineProperty(window, "turtledraw", {
+      configurable: true,
+      get: () => set,
+      set: (value) => {
+        set = value;
+        window.readyAt = performance.now();
+        document.getElementById("draw").click();
+      },
+    });
+  };
+  for (const inPage of [true, false]) {
+    const times = [];
+    const ready = [];
+    for (let i = 0; i < 3; ++i) {
+      const context = await session.browser.newContext({ locale: "cs-CZ" });
+      const page = await context.newPage();
+      if (inPage) await page.addInitScript(pressedAtReady);
+      await page.goto(session.url);
+      await page.waitForFunction(() => window.turtledraw?.ready);
+      if (!inPage) await page.click("#draw");
+      await page.waitForFunction(() => window.turtledraw.lastPictureShown > 0 && document.body.dataset.state === "idle");
+      times.push(await page.evaluate(() => window.turtledraw.lastPictureShown));
+      if (inPage) ready.push(await page.evaluate(() => window.readyAt));
+      await context.close();
+    }
+    const how = inPage ? `pressed by the page when set up (at ${ready.map(Math.round).join(", ")} ms)` : "pressed by the test driver";
+    console.log(`first picture of soubor: ${times.map(Math.round).join(", ")} ms after the page began loading, ${how}`);
   }
-  console.log(`first picture of soubor: ${times.map(Math.round).join(", ")} ms after the page began loading (opened and Vykreslit pressed at once)`);
 }
 
 // The walk in chromium and natively, alternately.
