@@ -70,36 +70,28 @@ test("the move limit counts as the native renderer's", async () => {
 test("Stop ends a million-move run; the page answers while it draws; the next run starts from the frame shown", async () => {
   const { page, errors } = await openPage(session);
   await openFile(page, walk);
-  // The page's own timer, ticking while the worker draws at full speed, from its first frame on.
-  // The page must never freeze (no gap over 250 ms), and in one of up to three runs no gap may
-  // pass 100 ms: a single pause of about 100 ms now and then (the collection of the frames'
-  // picture buffers beside a million-line document) is known and not yet mended.
-  const windows = [];
-  for (let run = 0; run < 3; ++run) {
-    if (run > 0) await page.waitForSelector("body[data-state=idle]", { timeout: 60_000 });
-    const before = await page.evaluate(() => window.turtledraw.lastPictureShown);
-    await page.click("#draw");
-    await page.waitForSelector("body[data-state=running]");
-    await page.waitForFunction((before) => window.turtledraw.lastPictureShown > before, before, {
-      timeout: 60_000,
-    });
-    const gaps = await page.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const ticks = [];
-          const ticker = setInterval(() => ticks.push(performance.now()), 10);
-          setTimeout(() => {
-            clearInterval(ticker);
-            resolve(ticks.slice(1).map((tick, i) => tick - ticks[i]));
-          }, 800);
-        }),
-    );
-    assert.ok(gaps.length > 20, `only ${gaps.length} timer ticks`);
-    windows.push(Math.max(...gaps));
-    if (windows.at(-1) <= 100) break;
-  }
-  assert.ok(Math.max(...windows) <= 250, `the page froze for ${Math.max(...windows)} ms`);
-  assert.ok(Math.min(...windows) <= 100, `the page's thread was held for ${windows.join(", ")} ms`);
+  const before = await page.evaluate(() => window.turtledraw.lastPictureShown);
+  await page.click("#draw");
+  await page.waitForSelector("body[data-state=running]");
+  // The first frame: the worker has read the program and begun to draw.
+  await page.waitForFunction((before) => window.turtledraw.lastPictureShown > before, before, {
+    timeout: 60_000,
+  });
+  // The page's own timer, ticking while one worker draws and the other may still be checking
+  // the same million lines: no gap may pass 100 ms.
+  const gaps = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const ticks = [];
+        const ticker = setInterval(() => ticks.push(performance.now()), 10);
+        setTimeout(() => {
+          clearInterval(ticker);
+          resolve(ticks.slice(1).map((tick, i) => tick - ticks[i]));
+        }, 800);
+      }),
+  );
+  assert.ok(gaps.length > 20, `only ${gaps.length} timer ticks`);
+  assert.ok(Math.max(...gaps) <= 100, `the page's thread was held for ${Math.max(...gaps)} ms`);
   // On a quiet machine the walk may end within those 800 ms: Stop is tried on a second run
   // over it, at about 2,000 moves a second, which lasts long enough whatever the machine.
   await page.waitForSelector("body[data-state=idle]", { timeout: 60_000 });
