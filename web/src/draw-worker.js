@@ -2,7 +2,9 @@
 // The page holds the picture between workers, so a worker that was ended can be replaced.
 import { loadEngine, readPicture, writeBytes } from "./engine.js";
 
-const loaded = loadEngine();
+// The page's first message gives the engine's module as an earlier worker compiled it, or none
+// for this worker to compile.
+let loaded = null;
 
 function pen(module) {
   return { width: module._turtle_pen_width(), color: module._turtle_pen_color() >>> 0 };
@@ -51,6 +53,10 @@ const handlers = {
 };
 
 onmessage = async ({ data }) => {
+  if (data.type === "engine") {
+    loaded = loadEngine(data.module);
+    return;
+  }
   const { engine, module } = await loaded;
   // The compiled module, which the page hands on to the checking worker.
   if (data.type === "compiled") postMessage({ type: "compiled", module });

@@ -1,16 +1,17 @@
 // The drawing worker seen from the page: runs go to it; Stop ends it and starts a new one, which
 // takes the picture and pen of the frame shown last. The first worker was started before the
-// page's script ran.
+// page's script ran and compiles the engine; later ones take its compiled module.
 export class Drawing {
   constructor(picture, firstWorker) {
     this.picture = picture;
     this.running = null;
+    this.module = null;
     // The engine's compiled module, for the checking worker.
     this.compiled = new Promise((resolve) => (this.compiledArrived = resolve));
     this.start(firstWorker);
   }
 
-  start(worker = new Worker("draw-worker.js")) {
+  start(worker = this.newWorker()) {
     // What an ended worker had already sent is no longer the page's.
     worker.onmessage = ({ data }) => {
       if (worker === this.worker) this.received(data);
@@ -21,13 +22,19 @@ export class Drawing {
     };
     this.worker = worker;
     // Asked of every new worker until one answers: the first may be stopped before it does.
-    if (this.compiledArrived) worker.postMessage({ type: "compiled" });
+    if (!this.module) worker.postMessage({ type: "compiled" });
+  }
+
+  newWorker() {
+    const worker = new Worker("draw-worker.js");
+    worker.postMessage({ type: "engine", module: this.module });
+    return worker;
   }
 
   received(data) {
     if (data.type === "compiled") {
-      this.compiledArrived?.(data.module);
-      this.compiledArrived = null;
+      this.module = data.module;
+      this.compiledArrived(data.module);
     } else if (data.type === "frame") {
       this.picture.offer(data);
     } else if (data.type === "done") {
