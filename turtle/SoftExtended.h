@@ -151,6 +151,65 @@ class SoftExtended {
                    (low << 32) << shift);
   }
 
+  // The forward move's step in one: std::int64_t(a * whole + SoftExtended(offset)), both
+  // roundings included, for |a * whole| < 2^62 (a sine or cosine times a distance). The sum is
+  // never formed: its whole part and the gap from it to the next whole number are found from
+  // the product's fraction, and the second rounding matters only where it carries the sum up to
+  // that next whole number.
+  static std::int64_t TruncatedMultiplyAdd(SoftExtended a, std::int32_t whole,
+                                           std::int32_t offset) {
+    const SoftExtended product = a * whole;
+    if (product.IsZero() || offset == 0) return static_cast<std::int64_t>(product) + offset;
+    // |product| = whole part + fraction; with exponent >= -1, fraction * 2^64 is exactly
+    // `fraction`, below that (|product| < 1/2) it is only approximated and used as such.
+    const int exponent = product.Exponent() - kBias;  // |product| in [2^exponent, 2^(exponent+1))
+    const std::uint64_t significand = product.significand_;
+    const std::uint64_t wholePart = exponent >= 0 ? significand >> (63 - exponent) : 0;
+    const std::uint64_t fraction = exponent >= 0 ? significand << (exponent + 1) : significand;
+    const bool productNegative = product.Negative();
+    const bool offsetNegative = offset < 0;
+    const std::uint64_t offsetMagnitude =
+        offsetNegative ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(offset))
+                       : static_cast<std::uint64_t>(offset);
+    // The sum's magnitude is sumWhole + (1 - gap) with the gap in (0, 1], and its sign; it rounds
+    // up to sumWhole + 1 when the gap is at most half its last place, 2^(top - 64) with top the
+    // sum's exponent (ties go up too: sumWhole + 1 is the even neighbour).
+    std::uint64_t sumWhole;
+    bool negative;
+    bool gapIsFraction;  // the gap is the product's fraction, or else 1 less it
+    if (productNegative == offsetNegative) {
+      sumWhole = offsetMagnitude + wholePart;
+      negative = offsetNegative;
+      gapIsFraction = false;
+    } else if (offsetMagnitude > wholePart) {  // the offset is the larger: borrow from it
+      negative = offsetNegative;
+      if (exponent >= -1 && fraction == 0) {  // the sum is a whole number
+        const auto magnitude = static_cast<std::int64_t>(offsetMagnitude - wholePart);
+        return negative ? -magnitude : magnitude;
+      }
+      sumWhole = offsetMagnitude - wholePart - 1;
+      gapIsFraction = true;
+    } else {
+      sumWhole = wholePart - offsetMagnitude;
+      negative = productNegative;
+      gapIsFraction = false;
+    }
+    // The sum's exponent, taken as -1 below 1 (a gap beyond a half never rounds up there).
+    const int top = sumWhole == 0 ? -1 : 63 - std::countl_zero(sumWhole);
+    bool up = false;
+    if (exponent >= -1) {  // the fraction is exact
+      const std::uint64_t gap = gapIsFraction ? fraction : 0 - fraction;
+      up = top >= 0 && fraction != 0 && gap <= std::uint64_t{1} << top;
+    } else if (gapIsFraction) {
+      // The gap is |product| = significand * 2^(exponent - 63), at most 2^(top - 64) when
+      // significand <= 2^(top - exponent - 1).
+      const int room = top - exponent - 1;
+      up = room >= 64 || (room == 63 && significand == kTopBit);
+    }
+    const auto magnitude = static_cast<std::int64_t>(sumWhole + (up ? 1 : 0));
+    return negative ? -magnitude : magnitude;
+  }
+
   // a * b exactly, as the rounded product and what it left out (zero: +0). The error is exact
   // and fits: it is the product's low 64 bits, or their complement when it was rounded up.
   static void ExactProduct(SoftExtended a, SoftExtended b, SoftExtended& product,
