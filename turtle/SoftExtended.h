@@ -153,61 +153,34 @@ class SoftExtended {
 
   // The forward move's step in one: std::int64_t(a * whole + SoftExtended(offset)), both
   // roundings included, for |a * whole| < 2^62 (a sine or cosine times a distance). The sum is
-  // never formed: its whole part and the gap from it to the next whole number are found from
-  // the product's fraction, and the second rounding matters only where it carries the sum up to
-  // that next whole number.
+  // not rounded as such: it is formed exactly, as a whole part and a 64-bit fraction, and its
+  // rounding matters only where it carries the sum up to the next whole number, which is when
+  // the gap to that number is at most half the sum's last place (a tie goes up too: the whole
+  // number is the even neighbour). No branch on the signs, which a walk makes random.
   static std::int64_t TruncatedMultiplyAdd(SoftExtended a, std::int32_t whole,
                                            std::int32_t offset) {
     const SoftExtended product = a * whole;
     if (product.IsZero() || offset == 0) return static_cast<std::int64_t>(product) + offset;
-    // |product| = whole part + fraction; with exponent >= -1, fraction * 2^64 is exactly
-    // `fraction`, below that (|product| < 1/2) it is only approximated and used as such.
     const int exponent = product.Exponent() - kBias;  // |product| in [2^exponent, 2^(exponent+1))
-    const std::uint64_t significand = product.significand_;
-    const std::uint64_t wholePart = exponent >= 0 ? significand >> (63 - exponent) : 0;
-    const std::uint64_t fraction = exponent >= 0 ? significand << (exponent + 1) : significand;
-    const bool productNegative = product.Negative();
-    const bool offsetNegative = offset < 0;
-    const std::uint64_t offsetMagnitude =
-        offsetNegative ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(offset))
-                       : static_cast<std::uint64_t>(offset);
-    // The sum's magnitude is sumWhole + (1 - gap) with the gap in (0, 1], and its sign; it rounds
-    // up to sumWhole + 1 when the gap is at most half its last place, 2^(top - 64) with top the
-    // sum's exponent (ties go up too: sumWhole + 1 is the even neighbour).
-    std::uint64_t sumWhole;
-    bool negative;
-    bool gapIsFraction;  // the gap is the product's fraction, or else 1 less it
-    if (productNegative == offsetNegative) {
-      sumWhole = offsetMagnitude + wholePart;
-      negative = offsetNegative;
-      gapIsFraction = false;
-    } else if (offsetMagnitude > wholePart) {  // the offset is the larger: borrow from it
-      negative = offsetNegative;
-      if (exponent >= -1 && fraction == 0) {  // the sum is a whole number
-        const auto magnitude = static_cast<std::int64_t>(offsetMagnitude - wholePart);
-        return negative ? -magnitude : magnitude;
-      }
-      sumWhole = offsetMagnitude - wholePart - 1;
-      gapIsFraction = true;
-    } else {
-      sumWhole = wholePart - offsetMagnitude;
-      negative = productNegative;
-      gapIsFraction = false;
-    }
-    // The sum's exponent, taken as -1 below 1 (a gap beyond a half never rounds up there).
-    const int top = sumWhole == 0 ? -1 : 63 - std::countl_zero(sumWhole);
-    bool up = false;
-    if (exponent >= -1) {  // the fraction is exact
-      const std::uint64_t gap = gapIsFraction ? fraction : 0 - fraction;
-      up = top >= 0 && fraction != 0 && gap <= std::uint64_t{1} << top;
-    } else if (gapIsFraction) {
-      // The gap is |product| = significand * 2^(exponent - 63), at most 2^(top - 64) when
-      // significand <= 2^(top - exponent - 1).
-      const int room = top - exponent - 1;
-      up = room >= 64 || (room == 63 && significand == kTopBit);
-    }
-    const auto magnitude = static_cast<std::int64_t>(sumWhole + (up ? 1 : 0));
-    return negative ? -magnitude : magnitude;
+    if (exponent < -1) [[unlikely]]
+      return TruncatedSmallProductAdd(product, offset);
+    // The product as a two-word number, whole part and fraction, negated when negative; the sum;
+    // and its magnitude, negated back the same way.
+    const std::uint64_t productSign = product.Negative() ? ~std::uint64_t{0} : 0;
+    const std::uint64_t productWhole = (product.significand_ >> 1) >> (62 - exponent);  // 0 at -1
+    const std::uint64_t productFraction = product.significand_ << (exponent + 1);
+    const std::uint64_t fraction = (productFraction ^ productSign) - productSign;
+    const std::uint64_t sumHigh = (productWhole ^ productSign) +
+                                  (productSign & (productFraction == 0 ? 1 : 0)) +
+                                  static_cast<std::uint64_t>(static_cast<std::int64_t>(offset));
+    const auto sumSign = static_cast<std::uint64_t>(static_cast<std::int64_t>(sumHigh) >> 63);
+    const std::uint64_t sumFraction = (fraction ^ sumSign) - sumSign;
+    const std::uint64_t sumWhole = (sumHigh ^ sumSign) + (sumSign & (fraction == 0 ? 1 : 0));
+    // Half the last place of a sum of at least 1 is 2^(top - 64), top its exponent: the gap is at
+    // most that when 2^64 - sumFraction <= 2^top. A sum below 1 is exact here: bit_floor(0) is 0.
+    const bool up = sumFraction != 0 && 0 - sumFraction <= std::bit_floor(sumWhole);
+    const std::uint64_t magnitude = sumWhole + (up ? 1 : 0);
+    return static_cast<std::int64_t>((magnitude ^ sumSign) - sumSign);
   }
 
   // a * b exactly, as the rounded product and what it left out (zero: +0). The error is exact
@@ -442,6 +415,24 @@ class SoftExtended {
       exponent -= shift;
     }
     return Rounded(large.Negative(), exponent, high, low);
+  }
+
+  // TruncatedMultiplyAdd where |product| < 1/2 and offset != 0: the sum's whole part is the
+  // offset's, or one nearer zero when the product takes from it; the gap to the offset is then
+  // |product| = significand * 2^(exponent - 63), at most half the sum's last place, 2^(top - 64),
+  // when significand <= 2^(top - exponent - 1).
+  static std::int64_t TruncatedSmallProductAdd(SoftExtended product, std::int32_t offset) {
+    if (product.Negative() == (offset < 0)) return offset;
+    const int exponent = product.Exponent() - kBias;
+    const std::uint64_t offsetMagnitude =
+        offset < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(offset))
+                   : static_cast<std::uint64_t>(offset);
+    const std::uint64_t sumWhole = offsetMagnitude - 1;
+    const int top = sumWhole == 0 ? -1 : 63 - std::countl_zero(sumWhole);
+    const int room = top - exponent - 1;
+    const bool up = room >= 64 || (room == 63 && product.significand_ == kTopBit);
+    const auto magnitude = static_cast<std::int64_t>(sumWhole + (up ? 1 : 0));
+    return offset < 0 ? -magnitude : magnitude;
   }
 
   static SoftExtended AddWithZero(SoftExtended a, SoftExtended b);
