@@ -3,7 +3,8 @@
 // precision set to 64 bits. For processors without that format, so that the forward move gives
 // the same bits, and so the same pictures, everywhere. Only what the run needs: conversions from
 // whole numbers, doubles and (exactly representable) long double constants, addition,
-// subtraction, multiplication, rounding to double, truncation toward zero and comparisons.
+// subtraction, multiplication, rounding to double, truncation toward zero, comparisons, and the
+// forward move's multiply, add and truncate as one step with the same roundings.
 // Values stay far from overflow and from the smallest normal numbers; a result beyond the
 // exponent range becomes infinite, one below it zero.
 //
