@@ -1,7 +1,8 @@
 // The software extended type against the x87 unit on tens of millions of operations: sums,
-// differences, products (also by whole numbers), exact products and sums, and comparisons of random operands weighted
-// toward ties, carries, cancellation and zeros, and conversions. Prints the counts; exits 1 on any
-// difference. Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: 90,000,000 operations)
+// differences, products (also by whole numbers), the forward move's step, exact products and
+// sums, and comparisons of random operands weighted toward ties, carries, cancellation and zeros,
+// and conversions. Prints the counts; exits 1 on any difference.
+// Usage: extended_sweep [PAIRS]   (default 10,000,000 pairs: about 99,000,000 operations)
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,13 @@ int main(int argc, char** argv) {
     count(SameBits(a.Hardware * b.Hardware, a.Software * b.Software));
     const auto whole = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
     count(SameBits(a.Hardware * whole, a.Software * whole));
+    // The forward move's step, with a and b brought below 1 as a sine or cosine is.
+    const ExtendedPair trig = (a.Software.SignAndExponent() & 0x7FFF) < 16383 ? a : b;
+    if ((trig.Software.SignAndExponent() & 0x7FFF) < 16383) {
+      const auto offset = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+      count(static_cast<std::int64_t>(trig.Hardware * whole + static_cast<long double>(offset)) ==
+            SoftExtended::TruncatedMultiplyAdd(trig.Software, whole, offset));
+    }
     const auto hardwareProduct = TwoProduct(a.Hardware, b.Hardware);
     const auto softwareProduct = TwoProduct(a.Software, b.Software);
     count(SameBits(hardwareProduct.Hi, softwareProduct.Hi) &&

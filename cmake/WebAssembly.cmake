@@ -10,6 +10,13 @@ set(TURTLEDRAW_WASM_EXCEPTIONS -fwasm-exceptions CACHE STRING
 add_compile_options(${TURTLEDRAW_WASM_EXCEPTIONS})
 add_link_options(${TURTLEDRAW_WASM_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1)
 
+# The link's optimiser by default inlines every function that has a single caller, however big:
+# the run's loops and much of what they call grow into a few very large functions, which the
+# engine starts in its quickly compiled build and replaces with its optimised one only from
+# their next call. Kept to small functions, the walk and the dragon run about a fifth faster
+# under node.
+add_link_options(-sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=40)
+
 # emscripten's scripts that run at link time find Debian's JavaScript modules (acorn) there.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "ExtendedTrig.h"
 #include "support/ExtendedOperands.h"
 
@@ -78,6 +81,52 @@ TEST(SoftExtended, ConversionsAgreeWithTheHardware) {
     Expect(SameBits(static_cast<long double>(0x8efa351294e9c8afp-69L),
                     SoftExtended(0x8efa351294e9c8afp-69L)),
            counts, "constant");
+  }
+  EXPECT_EQ(counts.Wrong, 0) << "of " << counts.Operations;
+}
+
+// The forward move's step taken at once: sines and cosines of every size, and products that
+// land a hair on either side of a whole number, where the sum's rounding decides the pixel.
+TEST(SoftExtended, MoveStepAgreesWithTheHardware) {
+  OperandSource operands(4);
+  Mismatches counts;
+  // 1 less a tiny product: up to half of 1's last place below it, the sum rounds up to 1.
+  struct Case {
+    long double Trig;
+    std::int32_t Whole, Offset;
+  };
+  for (const Case& c : {Case{-0x1p-65L, 1, 1}, Case{-0x1.0000000000000002p-65L, 1, 1},
+                        Case{-0x1p-66L, 1, 1}, Case{-0x1p-64L, 1, 1}, Case{0x1p-65L, -1, 3},
+                        Case{0x1p-66L, 3, -1}, Case{-0x1p-62L, 1, 1}}) {
+    const std::int64_t hardware = static_cast<std::int64_t>(c.Trig * c.Whole + c.Offset);
+    Expect(hardware == SoftExtended::TruncatedMultiplyAdd(SoftExtended(c.Trig), c.Whole, c.Offset),
+           counts, "move step near 1");
+  }
+  for (int i = 0; i < 300000; ++i) {
+    const auto whole = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+    ExtendedPair a = operands.Next();
+    if (i % 2 == 0) {
+      // A product close to a whole number: a near target / whole, a few last places off.
+      const auto span = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(whole)));
+      const auto target = static_cast<long double>(operands.Bits() % (span + 1));
+      const long double trig = whole == 0 ? 0.5L : (operands.Bits() % 2 ? target : -target) / whole;
+      std::uint64_t significand;
+      std::uint16_t signAndExponent;
+      BitsOf(trig, significand, signAndExponent);
+      const std::uint64_t nudged = significand + operands.Bits() % 9 - 4;
+      if (significand != 0 && (nudged >> 63) != 0) significand = nudged;
+      a = FromBits(significand, signAndExponent);
+    } else if ((a.Software.SignAndExponent() & 0x7FFF) >= 16383) {
+      // Into (-1, 1): 2^-300 to 1 in size.
+      a = FromBits(a.Software.Significand(),
+                   static_cast<std::uint16_t>(a.Software.SignAndExponent() - 101));
+    }
+    std::int32_t offset = static_cast<std::int32_t>(operands.Bits() >> (operands.Bits() % 64));
+    if (i % 3 == 0) offset = static_cast<std::int32_t>(operands.Bits() % 5) - 2;
+    const std::int64_t hardware =
+        static_cast<std::int64_t>(a.Hardware * whole + static_cast<long double>(offset));
+    Expect(hardware == SoftExtended::TruncatedMultiplyAdd(a.Software, whole, offset), counts,
+           "move step");
   }
   EXPECT_EQ(counts.Wrong, 0) << "of " << counts.Operations;
 }

@@ -49,6 +49,22 @@ inline BlockPart PartToNormalize(std::span<const unsigned char> block) {
           true};
 }
 
+// The command-file bytes of take source bytes, written from out on; returns the end of what it
+// wrote. Out of line: a WebAssembly engine starts a function in a quickly compiled build and
+// puts its optimised one in place only for the function's next call, so the byte loop runs in a
+// function called once a block rather than in one called once a run.
+[[gnu::noinline]] inline unsigned char* NormalizeBlock(const unsigned char* block, std::size_t take,
+                                                       unsigned char* out,
+                                                       std::uint32_t& commandCount) {
+  for (std::size_t i = 0; i < take; ++i) {
+    const Replacement& replacement = kReplacements[block[i]];
+    std::memcpy(out, replacement.Bytes, 4);
+    out += replacement.Length;
+    commandCount += replacement.ClosesCommand;
+  }
+  return out;
+}
+
 }  // namespace normalize_blocks
 
 // Source: Block() gives the unread bytes (empty at the end), Consume(n) takes n of them.
@@ -63,14 +79,8 @@ std::int32_t NormalizeBlocks(Source& source, Sink& sink) {
     const auto [take, endsInput] = PartToNormalize(block);
     // Each byte writes four and keeps Length of them: room for three per byte and one over.
     unsigned char* const start = sink.Reserve(3 * take + 1);
-    unsigned char* out = start;
-    for (std::size_t i = 0; i < take; ++i) {
-      const Replacement& replacement = kReplacements[block[i]];
-      std::memcpy(out, replacement.Bytes, 4);
-      out += replacement.Length;
-      commandCount += replacement.ClosesCommand;
-    }
-    sink.Commit(static_cast<std::size_t>(out - start));
+    unsigned char* const end = NormalizeBlock(block.data(), take, start, commandCount);
+    sink.Commit(static_cast<std::size_t>(end - start));
     source.Consume(take);
     if (endsInput) break;
   }

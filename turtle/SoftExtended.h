@@ -3,7 +3,8 @@
 // precision set to 64 bits. For processors without that format, so that the forward move gives
 // the same bits, and so the same pictures, everywhere. Only what the run needs: conversions from
 // whole numbers, doubles and (exactly representable) long double constants, addition,
-// subtraction, multiplication, rounding to double, truncation toward zero and comparisons.
+// subtraction, multiplication, rounding to double, truncation toward zero, comparisons, and the
+// forward move's multiply, add and truncate as one step with the same roundings.
 // Values stay far from overflow and from the smallest normal numbers; a result beyond the
 // exponent range becomes infinite, one below it zero.
 //
@@ -149,6 +150,38 @@ class SoftExtended {
     const int shift = std::countl_zero(high);  // at most 32
     return Rounded(negative, a.Exponent() + 32 - shift, (high << shift) | (low >> (32 - shift)),
                    (low << 32) << shift);
+  }
+
+  // The forward move's step in one: std::int64_t(a * whole + SoftExtended(offset)), both
+  // roundings included, for |a * whole| < 2^62 (a sine or cosine times a distance). The sum is
+  // not rounded as such: it is formed exactly, as a whole part and a 64-bit fraction, and its
+  // rounding matters only where it carries the sum up to the next whole number, which is when
+  // the gap to that number is at most half the sum's last place (a tie goes up too: the whole
+  // number is the even neighbour). No branch on the signs, which a walk makes random.
+  static std::int64_t TruncatedMultiplyAdd(SoftExtended a, std::int32_t whole,
+                                           std::int32_t offset) {
+    const SoftExtended product = a * whole;
+    if (product.IsZero() || offset == 0) return static_cast<std::int64_t>(product) + offset;
+    const int exponent = product.Exponent() - kBias;  // |product| in [2^exponent, 2^(exponent+1))
+    if (exponent < -1) [[unlikely]]
+      return TruncatedSmallProductAdd(product, offset);
+    // The product as a two-word number, whole part and fraction, negated when negative; the sum;
+    // and its magnitude, negated back the same way.
+    const std::uint64_t productSign = product.Negative() ? ~std::uint64_t{0} : 0;
+    const std::uint64_t productWhole = (product.significand_ >> 1) >> (62 - exponent);  // 0 at -1
+    const std::uint64_t productFraction = product.significand_ << (exponent + 1);
+    const std::uint64_t fraction = (productFraction ^ productSign) - productSign;
+    const std::uint64_t sumHigh = (productWhole ^ productSign) +
+                                  (productSign & (productFraction == 0 ? 1 : 0)) +
+                                  static_cast<std::uint64_t>(static_cast<std::int64_t>(offset));
+    const auto sumSign = static_cast<std::uint64_t>(static_cast<std::int64_t>(sumHigh) >> 63);
+    const std::uint64_t sumFraction = (fraction ^ sumSign) - sumSign;
+    const std::uint64_t sumWhole = (sumHigh ^ sumSign) + (sumSign & (fraction == 0 ? 1 : 0));
+    // Half the last place of a sum of at least 1 is 2^(top - 64), top its exponent: the gap is at
+    // most that when 2^64 - sumFraction <= 2^top. A sum below 1 is exact here: bit_floor(0) is 0.
+    const bool up = sumFraction != 0 && 0 - sumFraction <= std::bit_floor(sumWhole);
+    const std::uint64_t magnitude = sumWhole + (up ? 1 : 0);
+    return static_cast<std::int64_t>((magnitude ^ sumSign) - sumSign);
   }
 
   // a * b exactly, as the rounded product and what it left out (zero: +0). The error is exact
@@ -383,6 +416,24 @@ class SoftExtended {
       exponent -= shift;
     }
     return Rounded(large.Negative(), exponent, high, low);
+  }
+
+  // TruncatedMultiplyAdd where |product| < 1/2 and offset != 0: the sum's whole part is the
+  // offset's, or one nearer zero when the product takes from it; the gap to the offset is then
+  // |product| = significand * 2^(exponent - 63), at most half the sum's last place, 2^(top - 64),
+  // when significand <= 2^(top - exponent - 1).
+  static std::int64_t TruncatedSmallProductAdd(SoftExtended product, std::int32_t offset) {
+    if (product.Negative() == (offset < 0)) return offset;
+    const int exponent = product.Exponent() - kBias;
+    const std::uint64_t offsetMagnitude =
+        offset < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(offset))
+                   : static_cast<std::uint64_t>(offset);
+    const std::uint64_t sumWhole = offsetMagnitude - 1;
+    const int top = sumWhole == 0 ? -1 : 63 - std::countl_zero(sumWhole);
+    const int room = top - exponent - 1;
+    const bool up = room >= 64 || (room == 63 && product.significand_ == kTopBit);
+    const auto magnitude = static_cast<std::int64_t>(sumWhole + (up ? 1 : 0));
+    return offset < 0 ? -magnitude : magnitude;
   }
 
   static SoftExtended AddWithZero(SoftExtended a, SoftExtended b);

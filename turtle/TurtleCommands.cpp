@@ -82,11 +82,16 @@ SineCosine HeadingSineCosine(std::int32_t heading) {
 }
 
 // The new coordinate T(trig * distance + offset): truncated toward zero, low 32 bits kept.
-// The distance multiplies as a whole number (exactly as converted first; the software type
-// forms that product from 32-bit halves).
-std::int32_t MoveAlong(Extended trig, std::int32_t distance, std::int32_t offset) {
-  const Extended position = trig * distance + Extended(offset);
-  return Low32(static_cast<std::int64_t>(position));
+// The distance multiplies as a whole number (exactly as converted first). The software type
+// takes the whole step at once, with the same two roundings.
+template <typename T>
+std::int32_t MoveAlong(T trig, std::int32_t distance, std::int32_t offset) {
+  if constexpr (std::is_same_v<T, SoftExtended>) {
+    return Low32(SoftExtended::TruncatedMultiplyAdd(trig, distance, offset));
+  } else {
+    const T position = trig * distance + T(offset);
+    return Low32(static_cast<std::int64_t>(position));
+  }
 }
 
 // On x86-64 the general move is built twice, the second time for processors with SSE3, whose
