@@ -55,10 +55,12 @@ if (measuring("first")) {
       },
     });
   };
+  // The first opening after the browser starts also waits for the browser's own start-up (its
+  // caches, its network service): it is made once first and not counted.
   for (const inPage of [true, false]) {
     const times = [];
     const ready = [];
-    for (let i = 0; i < 3; ++i) {
+    for (let i = -1; i < 3; ++i) {
       const context = await session.browser.newContext({ locale: "cs-CZ" });
       const page = await context.newPage();
       if (inPage) await page.addInitScript(pressedAtReady);
@@ -66,9 +68,12 @@ if (measuring("first")) {
       await page.waitForFunction(() => window.turtledraw?.ready);
       if (!inPage) await page.click("#draw");
       await page.waitForFunction(() => window.turtledraw.lastPictureShown > 0 && document.body.dataset.state === "idle");
-      times.push(await page.evaluate(() => window.turtledraw.lastPictureShown));
-      if (inPage) ready.push(await page.evaluate(() => window.readyAt));
+      const shown = await page.evaluate(() => window.turtledraw.lastPictureShown);
+      const readyAt = await page.evaluate(() => window.readyAt);
       await context.close();
+      if (i < 0) continue;
+      times.push(shown);
+      if (inPage) ready.push(readyAt);
     }
     const how = inPage ? `pressed by the page when set up (at ${ready.map(Math.round).join(", ")} ms)` : "pressed by the test driver";
     console.log(`first picture of soubor: ${times.map(Math.round).join(", ")} ms after the page began loading, ${how}`);
