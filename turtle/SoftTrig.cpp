@@ -118,13 +118,13 @@ struct ReducedAngle {
   unsigned Quadrant;  // of the nearest multiple of pi/2, modulo 4
 };
 
-// |angle| = quadrant * pi/2 + r with |r| <= pi/4, for 2^-21 <= |angle| < 2^26; false where the
+// |angle| = quadrant * pi/2 + r with |r| <= pi/4, for 2^-20 <= |angle| < 2^26; false where the
 // angle is out of that range or |r| < 2^-20, which the fixed point would hold too coarsely.
 bool Reduce(double angle, ReducedAngle& reduced) {
   std::uint64_t bits;
   std::memcpy(&bits, &angle, sizeof bits);
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // |angle| < 2^(exponent+1)
-  if (exponent < -21 || exponent > 25) return false;
+  if (exponent < -20 || exponent > 25) return false;
   const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
                                                                                   << 52;
 
@@ -136,7 +136,7 @@ bool Reduce(double angle, ReducedAngle& reduced) {
   const std::uint64_t words[6] = {low.Low, middle.Low, high.Low, high.High, 0, 0};
 
   // The 128 bits below the binary point, which lies above bit 244 - exponent, and the two above.
-  const int shift = 116 - exponent;  // 91 to 137
+  const int shift = 116 - exponent;  // 91 to 136
   const int word = shift / 64, bit = shift % 64;
   const auto wordAt = [&](int i) {
     return (words[i] >> bit) | ((words[i + 1] << 1) << (63 - bit));

@@ -7,6 +7,6 @@
 #include "SoftExtended.h"
 
 // The sine and cosine of angle, each correctly rounded, and true; or false, setting nothing,
-// where the angle is 0, below 2^-21 or from 2^26 in size, lies within 2^-20 of a multiple of
+// where the angle is below 2^-20 or from 2^26 in size, lies within about 2^-20 of a multiple of
 // pi/2, or has a sine or cosine within 2^-80 of itself of a midpoint between two extended values.
 bool SoftSineCosine(double angle, SoftExtended& sine, SoftExtended& cosine);
