@@ -125,8 +125,8 @@ bool Reduce(double angle, ReducedAngle& reduced) {
   std::memcpy(&bits, &angle, sizeof bits);
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // |angle| < 2^(exponent+1)
   if (exponent < -20 || exponent > 25) return false;
-  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
-                                                                                  << 52;
+  constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 52;
+  const std::uint64_t significand = (bits & (kLeadingBit - 1)) | kLeadingBit;
 
   // |angle| * 2/pi = significand * kTwoOverPi * 2^(exponent - 244), exactly but for the bits of
   // 2/pi beyond the 192nd, worth less than 2^-165 here. The product has 245 bits.
@@ -147,7 +147,7 @@ bool Reduce(double angle, ReducedAngle& reduced) {
   reduced.Negative = (fraction.High >> 63) != 0;
   if (reduced.Negative) {
     fraction = Fixed{0, 0} - fraction;
-    ++reduced.Quadrant;
+    reduced.Quadrant = (reduced.Quadrant + 1) & 3;
   }
   // r = fraction * pi/2; the fraction is at most 1/2, so twice the product stays below 1.
   const Fixed quarter = fraction * kQuarterPi;
@@ -200,8 +200,9 @@ Point SineCosineNear(Fixed r) {
 }
 
 // y (from 2^-21 to below 1) rounded to an extended value, or false where it lies within 2^-80
-// of itself of a midpoint between two: the error of y is far below that, and so is that of the
-// extended-precision formula, so wherever this rounding is sure the formula gives it too.
+// of itself of a midpoint between two. The error of y is far below that (under 2^-92 of it,
+// measured against quadruple precision), so a rounding this sure is the correct one, which the
+// formula gives too.
 bool Rounded(Fixed y, bool negative, SoftExtended& result) {
   const int shift = std::countl_zero(y.High);  // at most 21
   std::uint64_t significand = (y.High << shift) | ((y.Low >> 1) >> (63 - shift));
@@ -227,7 +228,7 @@ bool SoftSineCosine(double angle, SoftExtended& sine, SoftExtended& cosine) {
   const auto [sinR, cosR] = SineCosineNear(reduced.Magnitude);
   // By quadrant: (sin, cos) of |angle| = (sin r, cos r), (cos r, -sin r), (-sin r, -cos r),
   // (-cos r, sin r); then the sine takes the angle's sign.
-  const unsigned quadrant = reduced.Quadrant & 3;
+  const unsigned quadrant = reduced.Quadrant;
   const bool odd = (quadrant & 1) != 0;
   const bool sineOfAbsoluteNegative = (quadrant >= 2) != (!odd && reduced.Negative);
   const bool sineNegative = sineOfAbsoluteNegative != (angle < 0);
