@@ -11,8 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 
 #include "ExtendedTrigTable.h"
+#include "SoftTrig.h"
 #include "TwoExtended.h"
 
 template <typename T>
@@ -161,11 +163,9 @@ bool SineCosineFast(TwoExtended<T> r, T& sine, T& cosine) {
          RoundedClearOfTie(cosineHead.Hi, cosineLow, accuracy, cosine);
 }
 
-}  // namespace extended_trig
-
+// The sine and cosine by the formula above, in the operations of T.
 template <typename T>
-ExtendedSineCosine<T> SineCosineOf(double angle) {
-  using namespace extended_trig;
+ExtendedSineCosine<T> SineCosineByFormula(double angle) {
   std::int64_t quadrant = 0;
   TwoExtended<T> r = Reduce<T>(angle, quadrant);
   const bool negative = r.Hi < Constant<T>(0.0L);
@@ -188,4 +188,17 @@ ExtendedSineCosine<T> SineCosineOf(double angle) {
     default:
       return {-c, s};
   }
+}
+
+}  // namespace extended_trig
+
+// The software type has a faster way to the same correctly rounded values for nearly every
+// angle; the formula settles the rest.
+template <typename T>
+ExtendedSineCosine<T> SineCosineOf(double angle) {
+  if constexpr (std::is_same_v<T, SoftExtended>) {
+    ExtendedSineCosine<T> result;
+    if (SoftSineCosine(angle, result.Sine, result.Cosine)) return result;
+  }
+  return extended_trig::SineCosineByFormula<T>(angle);
 }
