@@ -8,8 +8,8 @@
 // Values stay far from overflow and from the smallest normal numbers; a result beyond the
 // exponent range becomes infinite, one below it zero.
 //
-// The operations are inline and work on 64-bit words only: the sine and cosine of a heading
-// take about a hundred of them, and WebAssembly turns 128-bit arithmetic into library calls.
+// The operations are inline and work on 64-bit words only: WebAssembly turns 128-bit arithmetic
+// into library calls. (For this type the sine and cosine have a fixed-point way of their own.)
 #pragma once
 
 #include <bit>
@@ -19,6 +19,8 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+
+#include "WordProduct.h"
 
 class SoftExtended {
  public:
@@ -293,26 +295,6 @@ class SoftExtended {
   static constexpr int kMaxExponent = 32767;
   static constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-  struct Words {
-    std::uint64_t High;
-    std::uint64_t Low;
-  };
-
-  // The 128-bit product of two 64-bit words. WebAssembly has no wide multiplication and calls a
-  // library routine for 128-bit arithmetic; four products of 32-bit halves are faster there.
-  static Words MultiplyWords(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#else
-    const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32;
-    const std::uint64_t b0 = b & 0xFFFFFFFF, b1 = b >> 32;
-    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
-    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
-#endif
-  }
-
   struct Product {
     int Exponent;
     std::uint64_t High;  // top bit set
@@ -456,17 +438,11 @@ class SoftExtended {
   // What lies beyond a double's normal range: subnormal, zero or infinite.
   double OutsideDoubleRange(std::uint64_t top, int biased) const;
 
-  constexpr bool IsZero() const {
-    return significand_ == 0;
-  }
+  constexpr bool IsZero() const { return significand_ == 0; }
 
-  constexpr bool Negative() const {
-    return (signAndExponent_ & 0x8000) != 0;
-  }
+  constexpr bool Negative() const { return (signAndExponent_ & 0x8000) != 0; }
   // Biased: the value is significand * 2^(exponent - bias - 63).
-  constexpr int Exponent() const {
-    return static_cast<int>(signAndExponent_ & 0x7FFF);
-  }
+  constexpr int Exponent() const { return static_cast<int>(signAndExponent_ & 0x7FFF); }
   constexpr void Set(bool negative, int exponent, std::uint64_t significand) {
     significand_ = significand;
     signAndExponent_ = (negative ? 0x8000u : 0u) | static_cast<std::uint32_t>(exponent);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ExtendedTrigTable.h"
+#include "WordProduct.h"
 
 // The angle is reduced by pi/2 and split into j/64 + s as the extended-precision formula does,
 // but every quantity is an unsigned binary fraction of 128 bits, so that each product of two
@@ -22,19 +23,9 @@ struct Fixed {
   std::uint64_t Low;
 };
 
-// The 128-bit product of two words. WebAssembly has no wide multiplication and calls a library
-// routine for 128-bit arithmetic; four products of 32-bit halves are faster there.
 Fixed Product(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
-  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#else
-  const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32;
-  const std::uint64_t b0 = b & 0xFFFFFFFF, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
-#endif
+  const auto [high, low] = MultiplyWords(a, b);
+  return {high, low};
 }
 
 // a * b for two words taken as fractions of 2^64, truncated.
