@@ -102,6 +102,27 @@ EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t siz
   }
 }
 
+// Runs a short program with each kind of word, pen and stroke on a picture of its own, leaving
+// the page's picture and pen as they are. A WebAssembly engine compiles each function at its
+// first call; done while the page is still being set up, the first press draws at once.
+EMSCRIPTEN_KEEPALIVE void turtle_warm_up() {
+  constexpr char kProgram[] =
+      "p(2) c(229, 34, 34) f(150) ri(90) l(45) if(3){f(20) ri(100)} p(1) f(30) l(10) f(40)))";
+  PageHost host;
+  try {
+    WriteProgramFile(kSourceFile, reinterpret_cast<const std::uint8_t*>(kProgram),
+                     sizeof kProgram - 1);
+    host.StartRun(1000, 0, -1, {});
+    RunTurtleProgram({kSourceFile,
+                      kCommandFile,
+                      DefaultWriteFunction(),
+                      {kCommandFileCap, "the program is too long for the page"}},
+                     host, nullptr, {});
+  } catch (const Exception&) {
+    // Nothing is lost: the first run then compiles what it calls.
+  }
+}
+
 EMSCRIPTEN_KEEPALIVE const char* turtle_error() {
   return LastError().c_str();
 }
