@@ -1,6 +1,11 @@
 // The drawing worker: runs programs on the engine's picture and posts frames while it draws.
 // The page holds the picture between workers, so a worker that was ended can be replaced.
-import { loadEngine, readPicture, writeBytes } from "./engine.js";
+import { importEngine, loadEngine, readPicture, writeBytes } from "./engine.js";
+
+// Tells the page that this worker has begun: the page's script waits for that before it sets up
+// the editor, which keeps the page's thread busy.
+postMessage({ type: "begun" });
+importEngine();
 
 // The page's first message gives the engine's module as an earlier worker compiled it, or none
 // for this worker to compile.
@@ -55,6 +60,7 @@ const handlers = {
 onmessage = async ({ data }) => {
   if (data.type === "engine") {
     loaded = loadEngine(data.module);
+    loaded.then(({ engine }) => engine._turtle_warm_up());
     return;
   }
   const { engine, module } = await loaded;

@@ -1,6 +1,12 @@
 // The engine module as both workers load it, and the moves of bytes in and out of its memory.
 const PICTURE_BYTES = 700 * 700 * 4;
 
+// Takes in the engine's script; each worker does so as it starts (taken in later, from a message
+// handler, its loading now and then failed in the browser).
+export function importEngine() {
+  importScripts("turtle-engine.js");
+}
+
 async function instantiate(compiled, imports) {
   if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };
   try {
@@ -16,7 +22,6 @@ async function instantiate(compiled, imports) {
 // drawing worker's module to the checking worker, so that it is compiled once. Resolves with
 // the engine and its compiled module.
 export function loadEngine(compiled = null) {
-  importScripts("turtle-engine.js");
   return new Promise((resolve, reject) => {
     let module = null;
     const instantiateWasm = (imports, receive) => {
