@@ -1,12 +1,13 @@
 // The checking worker seen from the page. Only the newest check matters: a worker still busy
 // with an older program is ended and a new one started, so a long program cannot pile up checks.
-// Each worker gets the engine's module as the drawing worker compiled it.
+// Each worker gets the engine's module as the drawing worker compiled it. The first starts with
+// the first check, so that it does not take the processor from the page while it is set up.
 export class Checking {
   constructor(compiled) {
     this.compiled = compiled;
     this.next = 0;
     this.waiting = null;
-    this.start();
+    this.worker = null;
   }
 
   start() {
@@ -26,8 +27,9 @@ export class Checking {
     if (this.waiting) {
       this.worker.terminate();
       this.waiting.resolve(null);
-      this.start();
+      this.worker = null;
     }
+    if (!this.worker) this.start();
     const id = ++this.next;
     return new Promise((resolve) => {
       this.waiting = { id, resolve };
