@@ -49,9 +49,9 @@ inline BlockPart PartToNormalize(std::span<const unsigned char> block) {
           true};
 }
 
-// The command-file bytes of take source bytes, written from out on; returns the end of what it
-// wrote. Out of line: a WebAssembly engine starts a function in a quickly compiled build and
-// puts its optimised one in place only for the function's next call, so the byte loop runs in a
+// Writes the command-file bytes of the first `take` bytes of block from out on; returns the end
+// of what it wrote. Out of line: a WebAssembly engine starts a function in a quickly compiled build
+// and puts its optimised one in place only for the function's next call, so the byte loop runs in a
 // function called once a block rather than in one called once a run.
 [[gnu::noinline]] inline unsigned char* NormalizeBlock(const unsigned char* block, std::size_t take,
                                                        unsigned char* out,

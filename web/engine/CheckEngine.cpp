@@ -20,7 +20,6 @@ namespace {
 // The name the report gives the program.
 constexpr const char* kCheckedFile = "program.txt";
 constexpr const char* kCommandFile = "check-data.txt";
-constexpr std::uint64_t kCommandFileCap = 256u << 20;
 
 std::string& LastReport() {
   static std::string report;
@@ -47,11 +46,7 @@ std::string CheckProgram(const std::uint8_t* source, std::size_t size, std::int3
     RendererHost host(moveLimit, nullptr);
     report.BeginSource(kCheckedFile, check.SourceLines());
     try {
-      RunTurtleProgram({kCheckedFile,
-                        kCommandFile,
-                        DefaultWriteFunction(),
-                        {kCommandFileCap, "the program is too long for the page"}},
-                       host, nullptr, {&map, &check});
+      RunTurtleProgram(PageRunFiles(kCheckedFile, kCommandFile), host, nullptr, {&map, &check});
       check.Finish();
       report.EndSource(check.Outcome());
     } catch (const Exception& error) {

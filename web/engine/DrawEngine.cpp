@@ -19,9 +19,6 @@ namespace {
 
 constexpr const char* kSourceFile = "/prog.txt";
 constexpr const char* kCommandFile = "/data.txt";
-// The worker's memory holds the command file: a program whose file would pass this ends with a
-// message instead of taking all the memory the browser gives.
-constexpr std::uint64_t kCommandFileCap = 256u << 20;
 
 PageHost& Host() {
   static PageHost host;
@@ -88,13 +85,9 @@ EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t siz
   try {
     WriteProgramFile(kSourceFile, source, size);
     Host().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
-    const TurtleRunFiles files{kSourceFile,
-                               kCommandFile,
-                               DefaultWriteFunction(),
-                               {kCommandFileCap, "the program is too long for the page"}};
     TurtleRunWatch watch;
     if (wordLimit >= 0) watch = {&step.Map, &step};
-    RunTurtleProgram(files, Host(), nullptr, watch);
+    RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), Host(), nullptr, watch);
     return true;
   } catch (const Exception& error) {
     LastError() = error.Message();
@@ -113,11 +106,7 @@ EMSCRIPTEN_KEEPALIVE void turtle_warm_up() {
     WriteProgramFile(kSourceFile, reinterpret_cast<const std::uint8_t*>(kProgram),
                      sizeof kProgram - 1);
     host.StartRun(1000, 0, -1, {});
-    RunTurtleProgram({kSourceFile,
-                      kCommandFile,
-                      DefaultWriteFunction(),
-                      {kCommandFileCap, "the program is too long for the page"}},
-                     host, nullptr, {});
+    RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), host, nullptr, {});
   } catch (const Exception&) {
     // Nothing is lost: the first run then compiles what it calls.
   }

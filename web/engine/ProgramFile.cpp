@@ -10,3 +10,11 @@ void WriteProgramFile(const std::string& path, const std::uint8_t* bytes, std::s
   const bool written = std::fwrite(bytes, 1, size, file) == size;
   if (std::fclose(file) != 0 || !written) throw EWriteError();
 }
+
+TurtleRunFiles PageRunFiles(const std::string& source, const std::string& commandFile) {
+  constexpr std::uint64_t kCommandFileCap = 256u << 20;
+  return {source,
+          commandFile,
+          DefaultWriteFunction(),
+          {kCommandFileCap, "the program is too long for the page"}};
+}
