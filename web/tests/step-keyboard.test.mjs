@@ -82,6 +82,23 @@ test("by keyboard alone: into the editor, a program typed and drawn, out with Ta
   assert.deepEqual(errors, []);
 });
 
+test("the editor numbers its lines, closes no bracket on its own, undoes and searches", async () => {
+  const { page, errors } = await openPage(session);
+  const text = () => page.evaluate(() => window.turtledraw.editor.state.doc.toString());
+  await setProgram(page, "f(10)\n");
+  assert.equal(await page.textContent(".cm-lineNumbers .cm-gutterElement:not([style*='hidden'])"), "1");
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+End");
+  // Every ')' counts in this language: one the learner did not type would change the program.
+  await page.keyboard.type("ri(");
+  assert.equal(await text(), "f(10)\nri(");
+  await page.keyboard.press("Control+z");
+  assert.equal(await text(), "f(10)\n");
+  await page.keyboard.press("Control+f");
+  await page.waitForSelector(".cm-search input[name=search]");
+  assert.deepEqual(errors, []);
+});
+
 test("the browser's language chooses the texts and the switch changes them", async () => {
   const { page } = await openPage(session, { locale: "en-US" });
   assert.equal(await page.textContent("#draw"), "Draw");
