@@ -43,8 +43,19 @@ export class Picture {
     this.pending = null;
   }
 
+  // A white picture, painted as such: its pixels are made only when a worker or a step needs them.
   clear() {
-    const pixels = new Uint8ClampedArray(PICTURE_SIZE * PICTURE_SIZE * 4).fill(255);
-    this.show({ pixels, pen: INITIAL_PEN });
+    this.pending = null;
+    this.context.fillStyle = "#ffffff";
+    this.context.fillRect(0, 0, PICTURE_SIZE, PICTURE_SIZE);
+    this.shown = {
+      pen: INITIAL_PEN,
+      get pixels() {
+        const pixels = new Uint8ClampedArray(PICTURE_SIZE * PICTURE_SIZE * 4).fill(255);
+        Object.defineProperty(this, "pixels", { value: pixels });
+        return pixels;
+      },
+    };
+    this.shownAt = performance.now();
   }
 }
