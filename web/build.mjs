@@ -2,7 +2,7 @@
 // Usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER
 import { build } from "esbuild";
 import { cpSync, mkdirSync, readdirSync } from "node:fs";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 
 const [engine, out] = process.argv.slice(2);
 if (!engine || !out) {
@@ -22,6 +22,7 @@ await build({
   outdir: out,
   bundle: true,
   loader: { ".txt": "binary" },
+  alias: { "turtle-engine": resolve(engine, "turtle-engine.js") },
   format: "iife",
   minify: true,
   target: "es2020",
@@ -30,6 +31,4 @@ await build({
 for (const name of readdirSync(join(here, "static"))) {
   cpSync(join(here, "static", name), join(out, name));
 }
-for (const name of ["turtle-engine.js", "turtle-engine.wasm"]) {
-  cpSync(join(engine, name), join(out, name));
-}
+cpSync(join(engine, "turtle-engine.wasm"), join(out, "turtle-engine.wasm"));

@@ -3,9 +3,7 @@
 // byte columns are turned into UTF-16 units here, where the program's bytes are, so that a long
 // program costs the page's thread nothing.
 import { lineStarts, unitsBefore } from "./byte-positions.js";
-import { importEngine, loadEngine, writeBytes } from "./engine.js";
-
-importEngine();
+import { loadEngine, writeBytes } from "./engine.js";
 
 // The page sends the drawing worker's compiled module first.
 let loaded = null;

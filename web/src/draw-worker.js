@@ -1,15 +1,18 @@
 // The drawing worker: runs programs on the engine's picture and posts frames while it draws.
 // The page holds the picture between workers, so a worker that was ended can be replaced.
-import { importEngine, loadEngine, readPicture, writeBytes } from "./engine.js";
+import { COMPILING_WORKER } from "./compiling-worker.js";
+import { loadEngine, readPicture, writeBytes } from "./engine.js";
 
-// Tells the page that this worker has begun: the page's script waits for that before it sets up
-// the editor, which keeps the page's thread busy.
-postMessage({ type: "begun" });
-importEngine();
+// The worker the page starts first compiles the engine at once, unasked, while the page's thread
+// sets the editor up. Later workers get the engine's module, as an earlier worker compiled it, in their first
+// message, or none for them to compile.
+let loaded = self.name === COMPILING_WORKER ? load(null) : null;
 
-// The page's first message gives the engine's module as an earlier worker compiled it, or none
-// for this worker to compile.
-let loaded = null;
+function load(compiled) {
+  const loading = loadEngine(compiled);
+  loading.then(({ engine }) => engine._turtle_warm_up());
+  return loading;
+}
 
 function pen(module) {
   return { width: module._turtle_pen_width(), color: module._turtle_pen_color() >>> 0 };
@@ -58,9 +61,14 @@ const handlers = {
 };
 
 onmessage = async ({ data }) => {
+  // The page's messages reach a new worker only once the page's thread has seen it start: the
+  // answer tells the page that its messages now arrive at once.
+  if (data.type === "hello") {
+    postMessage({ type: "hello" });
+    return;
+  }
   if (data.type === "engine") {
-    loaded = loadEngine(data.module);
-    loaded.then(({ engine }) => engine._turtle_warm_up());
+    loaded = load(data.module);
     return;
   }
   const { engine, module } = await loaded;

@@ -1,11 +1,8 @@
 // The engine module as both workers load it, and the moves of bytes in and out of its memory.
-const PICTURE_BYTES = 700 * 700 * 4;
+// The engine's script is bundled into each worker's own, so a worker starts with one fetch.
+import createTurtleEngine from "turtle-engine";
 
-// Takes in the engine's script; each worker does so as it starts (taken in later, from a message
-// handler, its loading now and then failed in the browser).
-export function importEngine() {
-  importScripts("turtle-engine.js");
-}
+const PICTURE_BYTES = 700 * 700 * 4;
 
 async function instantiate(compiled, imports) {
   if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };

@@ -1,23 +1,27 @@
 // Loaded ahead of the page's main script, which keeps the page's thread busy for a while as it
-// sets the editor up. The drawing worker is started first, and the main script runs once the
-// worker has begun (starting a worker needs the page's thread for a moment) or after a short wait
-// at most: the worker then loads and compiles the engine meanwhile, and the first press draws at
-// once.
-const LONGEST_WAIT = 200;
+// sets the editor up. The drawing worker is started first and compiles the engine as it starts.
+// Starting a worker needs the page's thread for a moment, and so does opening the way for the
+// page's messages to it: the main script runs once the worker has answered a first message, or
+// has failed. The first press then reaches a worker that is ready to draw.
+import { COMPILING_WORKER } from "./compiling-worker.js";
 
-const worker = new Worker("draw-worker.js");
-worker.postMessage({ type: "engine", module: null });
+// Only for a browser that never reports on the worker.
+const LONGEST_WAIT = 1000;
+
+const worker = new Worker("draw-worker.js", { name: COMPILING_WORKER });
+worker.postMessage({ type: "hello" });
 window.firstDrawWorker = worker;
 
-const begun = new Promise((resolve) => {
+const answered = new Promise((resolve) => {
   worker.addEventListener("message", resolve, { once: true });
+  worker.addEventListener("error", resolve, { once: true });
   setTimeout(resolve, LONGEST_WAIT);
 });
 const parsed = new Promise((resolve) => {
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", resolve);
   else resolve();
 });
-Promise.all([begun, parsed]).then(() => {
+Promise.all([answered, parsed]).then(() => {
   const script = document.createElement("script");
   script.src = "page.js";
   document.head.append(script);
