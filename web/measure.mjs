@@ -39,9 +39,11 @@ console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 }
 
 // The first picture: from the start of the page's loading to the example's picture shown,
-// with "Vykreslit" pressed by the page's own script the moment the page is set up, so that the
-// test driver's round trips (it waits for the load event, then polls) are not counted. Also
-// when the driver presses, as a user's click arrives later, for comparison.
+// with "Vykreslit" pressed by the page's own script the moment the page is set up, and the
+// picture awaited there too: the test driver neither waits for the load event nor polls the
+// page (its polling script would take the page's thread while the page sets up). Ten openings,
+// each in a fresh browser context (nothing cached). Also when the driver presses, as a user's
+// click arrives later, for comparison.
 if (measuring("first")) {
   const pressedAtReady = () => {
     let set = null;
@@ -50,34 +52,50 @@ if (measuring("first")) {
       get: () => set,
       set: (value) => {
         set = value;
-        window.readyAt = performance.now();
+        const ready = performance.now();
         document.getElementById("draw").click();
+        const shown = () => set.lastPictureShown > ready && document.body.dataset.state === "idle";
+        const wait = () => (shown() ? console.log(`first picture ${ready} ${set.lastPictureShown}`) : setTimeout(wait, 10));
+        wait();
       },
     });
   };
+  const seconds = (times) => `${times.map(Math.round).join(", ")} ms (median ${Math.round(median(times))}, over 1 s: ${times.filter((t) => t > 1000).length} of ${times.length})`;
   // The first opening after the browser starts also waits for the browser's own start-up (its
   // caches, its network service): it is made once first and not counted.
-  for (const inPage of [true, false]) {
-    const times = [];
-    const ready = [];
-    for (let i = -1; i < 3; ++i) {
-      const context = await session.browser.newContext({ locale: "cs-CZ" });
-      const page = await context.newPage();
-      if (inPage) await page.addInitScript(pressedAtReady);
-      await page.goto(session.url);
-      await page.waitForFunction(() => window.turtledraw?.ready);
-      if (!inPage) await page.click("#draw");
-      await page.waitForFunction(() => window.turtledraw.lastPictureShown > 0 && document.body.dataset.state === "idle");
-      const shown = await page.evaluate(() => window.turtledraw.lastPictureShown);
-      const readyAt = await page.evaluate(() => window.readyAt);
-      await context.close();
-      if (i < 0) continue;
-      times.push(shown);
-      if (inPage) ready.push(readyAt);
-    }
-    const how = inPage ? `pressed by the page when set up (at ${ready.map(Math.round).join(", ")} ms)` : "pressed by the test driver";
-    console.log(`first picture of soubor: ${times.map(Math.round).join(", ")} ms after the page began loading, ${how}`);
+  const times = [];
+  const ready = [];
+  for (let i = -1; i < 10; ++i) {
+    const context = await session.browser.newContext({ locale: "cs-CZ" });
+    const page = await context.newPage();
+    await page.addInitScript(pressedAtReady);
+    const picture = new Promise((resolve) =>
+      page.on("console", (message) => {
+        const words = message.text().split(" ");
+        if (words[0] === "first" && words[1] === "picture") resolve(words.slice(2).map(Number));
+      }),
+    );
+    await page.goto(session.url, { waitUntil: "commit" });
+    const [readyAt, shown] = await picture;
+    await context.close();
+    if (i < 0) continue;
+    times.push(shown);
+    ready.push(readyAt);
   }
+  console.log(`first picture of soubor, pressed by the page when set up: ${seconds(times)} after the page began loading; set up at ${Math.round(median(ready))} ms (median)`);
+  const pressed = [];
+  for (let i = -1; i < 3; ++i) {
+    const context = await session.browser.newContext({ locale: "cs-CZ" });
+    const page = await context.newPage();
+    await page.goto(session.url);
+    await page.waitForFunction(() => window.turtledraw?.ready);
+    await page.click("#draw");
+    await page.waitForFunction(() => window.turtledraw.lastPictureShown > 0 && document.body.dataset.state === "idle");
+    const shown = await page.evaluate(() => window.turtledraw.lastPictureShown);
+    await context.close();
+    if (i >= 0) pressed.push(shown);
+  }
+  console.log(`first picture of soubor, pressed by the test driver: ${pressed.map(Math.round).join(", ")} ms`);
 }
 
 // The walk in chromium and natively, alternately.
