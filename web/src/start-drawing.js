@@ -1,8 +1,9 @@
-// Loaded ahead of the page's main script, which keeps the page's thread busy for a while as it
-// sets the editor up. The drawing worker is started first and compiles the engine as it starts.
-// Starting a worker needs the page's thread for a moment, and so does opening the way for the
-// page's messages to it: the main script runs once the worker has answered a first message, or
-// has failed. The first press then reaches a worker that is ready to draw.
+// Written into the page by the build, so that it runs first, ahead of the page's main script,
+// which keeps the page's thread busy for a while as it sets the editor up. The drawing worker is
+// started first and compiles the engine as it starts. Starting a worker needs the page's thread
+// for a moment, and so does opening the way for the page's messages to it: the main script runs
+// once the worker has answered a first message, or has failed. The first press then reaches a
+// worker that is ready to draw.
 import { COMPILING_WORKER } from "./compiling-worker.js";
 
 // Only for a browser that never reports on the worker.
