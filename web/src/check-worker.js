@@ -22,7 +22,13 @@ onmessage = async ({ data }) => {
     loaded = loadEngine(data.module);
     return;
   }
-  const { engine: module } = await loaded;
+  let module;
+  try {
+    ({ engine: module } = await loaded);
+  } catch (error) {
+    postMessage({ id: data.id, engineFailed: String(error?.message ?? error) });
+    return;
+  }
   const report = writeBytes(module, data.source, (pointer, size) =>
     module._turtle_check(pointer, size, data.moveLimit),
   );

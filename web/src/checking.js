@@ -19,7 +19,7 @@ export class Checking {
       resolve(data);
     };
     this.worker = worker;
-    this.compiled.then((module) => worker.postMessage({ type: "engine", module }));
+    this.compiled.then((module) => worker.postMessage({ type: "engine", module }), () => {});
   }
 
   // Resolves with { report } or { error }; null when a newer check took its place.
@@ -34,8 +34,9 @@ export class Checking {
     return new Promise((resolve) => {
       this.waiting = { id, resolve };
       const { worker } = this;
-      this.compiled.then(() =>
-        worker.postMessage({ type: "check", id, source, moveLimit }, [source.buffer]),
+      this.compiled.then(
+        () => worker.postMessage({ type: "check", id, source, moveLimit }, [source.buffer]),
+        (error) => resolve({ id, engineFailed: error }),
       );
     });
   }

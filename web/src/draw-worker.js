@@ -71,7 +71,15 @@ onmessage = async ({ data }) => {
     loaded = load(data.module);
     return;
   }
-  const { engine, module } = await loaded;
+  let engine, module;
+  try {
+    ({ engine, module } = await loaded);
+  } catch (error) {
+    // An engine that could not be loaded (its file missing or refused) is reported for each
+    // request, so that nothing waits for it.
+    postMessage({ type: "failed", error: String(error?.message ?? error) });
+    return;
+  }
   // The compiled module, which the page hands on to the checking worker.
   if (data.type === "compiled") postMessage({ type: "compiled", module });
   else handlers[data.type](engine, data);

@@ -7,7 +7,12 @@ export class Drawing {
     this.running = null;
     this.module = null;
     // The engine's compiled module, for the checking worker.
-    this.compiled = new Promise((resolve) => (this.compiledArrived = resolve));
+    this.compiled = new Promise((resolve, reject) => {
+      this.compiledArrived = resolve;
+      this.compiledFailed = reject;
+    });
+    // Whoever waits for it sees the failure; nobody need be waiting.
+    this.compiled.catch(() => {});
     this.start(firstWorker);
   }
 
@@ -40,6 +45,12 @@ export class Drawing {
     } else if (data.type === "done") {
       this.picture.show(data);
       this.finish(data);
+    } else if (data.type === "failed") {
+      this.failure = data.error;
+      this.compiledFailed(data.error);
+      this.bmpWaiting?.(null);
+      this.bmpWaiting = null;
+      this.finish({ ok: false, engineFailed: data.error });
     } else if (data.type === "bmp") {
       this.bmpWaiting?.(data.bytes);
       this.bmpWaiting = null;

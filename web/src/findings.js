@@ -58,8 +58,9 @@ export function findingsExtensions({ checking, programBytes, moveLimit, list }) 
     const answer = await checking.check(programBytes(), moveLimit());
     // A check that a newer one replaced, or of a text since changed, shows nothing.
     if (answer === null || view.state.doc !== doc) return [];
-    if (answer.error) {
-      showList(list, view, [], [t("failed", answer.error)]);
+    if (answer.error || answer.engineFailed) {
+      const message = answer.error ? t("failed", answer.error) : t("engineFailed", answer.engineFailed);
+      showList(list, view, [], [message]);
       return [];
     }
     const [checked] = answer.report.sources;

@@ -56,6 +56,11 @@ async function draw() {
   setRunning(false);
   if (result.stopped) showStatus("stopped");
   else if (result.ok) showStatus("drawn", Math.round(result.milliseconds));
+  else showFailure(result);
+}
+
+function showFailure(result) {
+  if (result.engineFailed) showStatus("engineFailed", result.engineFailed);
   else showStatus("failed", result.error);
 }
 
@@ -136,7 +141,7 @@ async function step(how) {
   setRunning(true);
   const result = await how();
   setRunning(false);
-  if (!result.ok) showStatus("failed", result.error);
+  if (!result.ok) showFailure(result);
   else if (result.step) showStatus("stepAt", stepping.words(), result.step.line);
 }
 $("step").addEventListener("click", () => step(() => stepping.step()));
@@ -166,6 +171,10 @@ $("save-png").addEventListener("click", () => {
 });
 $("save-bmp").addEventListener("click", async () => {
   const bytes = await drawing.bmp();
+  if (!bytes) {
+    showStatus("engineFailed", drawing.failure);
+    return;
+  }
   download(new Blob([bytes], { type: "image/bmp" }), "obrazek.bmp");
 });
 

@@ -26,6 +26,8 @@ const texts = {
     stopped: "Zastaveno.",
     drawn: (ms) => `Hotovo za ${ms} ms.`,
     failed: (message) => `Chyba: ${message}`,
+    engineFailed: (message) =>
+      `Kreslicí jádro stránky se nepodařilo načíst (${message}). Zkuste stránku načíst znovu.`,
     share: "Odkaz na program",
     shareMade: "Odkaz je v adresním řádku a ve schránce.",
     shareMadeNoClipboard: "Odkaz je v adresním řádku.",
@@ -67,6 +69,7 @@ const texts = {
     stopped: "Stopped.",
     drawn: (ms) => `Done in ${ms} ms.`,
     failed: (message) => `Error: ${message}`,
+    engineFailed: (message) => `The page's drawing engine could not be loaded (${message}). Try reloading the page.`,
     share: "Link to the program",
     shareMade: "The link is in the address bar and on the clipboard.",
     shareMadeNoClipboard: "The link is in the address bar.",
