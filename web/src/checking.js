@@ -22,7 +22,8 @@ export class Checking {
     this.compiled.then((module) => worker.postMessage({ type: "engine", module }), () => {});
   }
 
-  // Resolves with { report } or { error }; null when a newer check took its place.
+  // Resolves with { report }, { error }, or { engineFailed } when the engine could not be
+  // loaded; null when a newer check took its place.
   check(source, moveLimit) {
     if (this.waiting) {
       this.worker.terminate();

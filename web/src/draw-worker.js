@@ -4,8 +4,8 @@ import { COMPILING_WORKER } from "./compiling-worker.js";
 import { loadEngine, readPicture, writeBytes } from "./engine.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread
-// sets the editor up. Later workers get the engine's module, as an earlier worker compiled it, in their first
-// message, or none for them to compile.
+// sets the editor up. Later workers get the engine's module, as an earlier worker compiled it,
+// in their first message, or none for them to compile.
 let loaded = self.name === COMPILING_WORKER ? load(null) : null;
 
 function load(compiled) {

@@ -59,7 +59,9 @@ export function findingsExtensions({ checking, programBytes, moveLimit, list }) 
     // A check that a newer one replaced, or of a text since changed, shows nothing.
     if (answer === null || view.state.doc !== doc) return [];
     if (answer.error || answer.engineFailed) {
-      const message = answer.error ? t("failed", answer.error) : t("engineFailed", answer.engineFailed);
+      const message = answer.error
+        ? t("failed", answer.error)
+        : t("engineFailed", answer.engineFailed);
       showList(list, view, [], [message]);
       return [];
     }

@@ -69,7 +69,8 @@ const texts = {
     stopped: "Stopped.",
     drawn: (ms) => `Done in ${ms} ms.`,
     failed: (message) => `Error: ${message}`,
-    engineFailed: (message) => `The page's drawing engine could not be loaded (${message}). Try reloading the page.`,
+    engineFailed: (message) =>
+      `The page's drawing engine could not be loaded (${message}). Try reloading the page.`,
     share: "Link to the program",
     shareMade: "The link is in the address bar and on the clipboard.",
     shareMadeNoClipboard: "The link is in the address bar.",
