@@ -10,7 +10,11 @@ let loaded = self.name === COMPILING_WORKER ? load(null) : null;
 
 function load(compiled) {
   const loading = loadEngine(compiled);
-  loading.then(({ engine }) => engine._turtle_warm_up());
+  loading.then(({ engine }) => {
+    engine._turtle_warm_up();
+    // The picture's conversion for the page, which the first run's frames go through.
+    readPicture(engine);
+  });
   return loading;
 }
 
