@@ -38,7 +38,11 @@ for (const name of readdirSync(join(here, "static"))) {
 }
 cpSync(join(engine, "turtle-engine.wasm"), join(out, "turtle-engine.wasm"));
 
-const starting = await build({ ...options, entryPoints: [join(here, "src/start-drawing.js")], write: false });
+const starting = await build({
+  ...options,
+  entryPoints: [join(here, "src/start-drawing.js")],
+  write: false,
+});
 const html = readFileSync(join(here, "static/index.html"), "utf8");
 const tag = '<script src="start-drawing.js"></script>';
 if (!html.includes(tag)) throw new Error(`index.html has no ${tag}`);

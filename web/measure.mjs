@@ -55,12 +55,19 @@ if (measuring("first")) {
         const ready = performance.now();
         document.getElementById("draw").click();
         const shown = () => set.lastPictureShown > ready && document.body.dataset.state === "idle";
-        const wait = () => (shown() ? console.log(`first picture ${ready} ${set.lastPictureShown}`) : setTimeout(wait, 10));
+        const wait = () => {
+          if (shown()) console.log(`first picture ${ready} ${set.lastPictureShown}`);
+          else setTimeout(wait, 10);
+        };
         wait();
       },
     });
   };
-  const seconds = (times) => `${times.map(Math.round).join(", ")} ms (median ${Math.round(median(times))}, over 1 s: ${times.filter((t) => t > 1000).length} of ${times.length})`;
+  const seconds = (times) => {
+    const over = times.filter((t) => t > 1000).length;
+    const middle = Math.round(median(times));
+    return `${times.map(Math.round).join(", ")} ms (median ${middle}, over 1 s: ${over} of ${times.length})`;
+  };
   // The first opening after the browser starts also waits for the browser's own start-up (its
   // caches, its network service): it is made once first and not counted.
   const times = [];
@@ -82,7 +89,10 @@ if (measuring("first")) {
     times.push(shown);
     ready.push(readyAt);
   }
-  console.log(`first picture of soubor, pressed by the page when set up: ${seconds(times)} after the page began loading; set up at ${Math.round(median(ready))} ms (median)`);
+  console.log(
+    `first picture of soubor, pressed by the page when set up: ${seconds(times)} after the page ` +
+      `began loading; set up at ${Math.round(median(ready))} ms (median)`,
+  );
   const pressed = [];
   for (let i = -1; i < 3; ++i) {
     const context = await session.browser.newContext({ locale: "cs-CZ" });

@@ -43,7 +43,8 @@ export class Picture {
     this.pending = null;
   }
 
-  // A white picture, painted as such: its pixels are made only when a worker or a step needs them.
+  // A white picture, painted as such: its pixels are made only when a worker or a step needs
+  // them.
   clear() {
     this.pending = null;
     this.context.fillStyle = "#ffffff";
