@@ -2,6 +2,8 @@
 // with an older program is ended and a new one started, so a long program cannot pile up checks.
 // Each worker gets the engine's module as the drawing worker compiled it. The first starts with
 // the first check, so that it does not take the processor from the page while it is set up.
+const WORKER_SCRIPT = "check-worker.js";
+
 export class Checking {
   constructor(compiled) {
     this.compiled = compiled;
@@ -11,12 +13,24 @@ export class Checking {
   }
 
   start() {
-    const worker = new Worker("check-worker.js");
-    worker.onmessage = ({ data }) => {
-      if (worker !== this.worker || data.id !== this.waiting?.id) return;
+    const worker = new Worker(WORKER_SCRIPT);
+    const answer = (data) => {
       const { resolve } = this.waiting;
       this.waiting = null;
       resolve(data);
+    };
+    worker.onmessage = ({ data }) => {
+      if (worker === this.worker && data.id === this.waiting?.id) answer(data);
+    };
+    // A check that threw is answered with its error; a worker whose script could not be loaded
+    // never answers, and no check is sent to another.
+    worker.onerror = (event) => {
+      event.preventDefault();
+      if (worker !== this.worker) return;
+      if (!(event instanceof ErrorEvent)) this.failure = WORKER_SCRIPT;
+      if (!this.waiting) return;
+      const { id } = this.waiting;
+      answer(this.failure ? { id, engineFailed: this.failure } : { id, error: event.message });
     };
     this.worker = worker;
     this.compiled.then((module) => worker.postMessage({ type: "engine", module }), () => {});
@@ -25,6 +39,7 @@ export class Checking {
   // Resolves with { report }, { error }, or { engineFailed } when the engine could not be
   // loaded; null when a newer check took its place.
   check(source, moveLimit) {
+    if (this.failure) return Promise.resolve({ engineFailed: this.failure });
     if (this.waiting) {
       this.worker.terminate();
       this.waiting.resolve(null);

@@ -1,8 +1,10 @@
 // The drawing worker seen from the page: runs go to it; Stop ends it and starts a new one, which
 // takes the picture and pen of the frame shown last. The first worker was started before the
 // page's script ran and compiles the engine; later ones take its compiled module.
+const WORKER_SCRIPT = "draw-worker.js";
+
 export class Drawing {
-  constructor(picture, firstWorker) {
+  constructor(picture, first) {
     this.picture = picture;
     this.running = null;
     this.module = null;
@@ -13,7 +15,8 @@ export class Drawing {
     });
     // Whoever waits for it sees the failure; nobody need be waiting.
     this.compiled.catch(() => {});
-    this.start(firstWorker);
+    this.start(first.worker);
+    if (first.failed) this.failed(WORKER_SCRIPT);
   }
 
   start(worker = this.newWorker()) {
@@ -23,7 +26,10 @@ export class Drawing {
     };
     worker.onerror = (event) => {
       event.preventDefault();
-      if (worker === this.worker) this.finish({ ok: false, error: event.message });
+      if (worker !== this.worker) return;
+      // A worker whose script threw goes on; one whose script could not be loaded never answers.
+      if (event instanceof ErrorEvent) this.finish({ ok: false, error: event.message });
+      else this.failed(WORKER_SCRIPT);
     };
     this.worker = worker;
     // Asked of every new worker until one answers: the first may be stopped before it does.
@@ -31,7 +37,7 @@ export class Drawing {
   }
 
   newWorker() {
-    const worker = new Worker("draw-worker.js");
+    const worker = new Worker(WORKER_SCRIPT);
     worker.postMessage({ type: "engine", module: this.module });
     return worker;
   }
@@ -46,15 +52,21 @@ export class Drawing {
       this.picture.show(data);
       this.finish(data);
     } else if (data.type === "failed") {
-      this.failure = data.error;
-      this.compiledFailed(data.error);
-      this.bmpWaiting?.(null);
-      this.bmpWaiting = null;
-      this.finish({ ok: false, engineFailed: data.error });
+      this.failed(data.error);
     } else if (data.type === "bmp") {
       this.bmpWaiting?.(data.bytes);
       this.bmpWaiting = null;
     }
+  }
+
+  // The engine, or the worker's own script, could not be loaded: every request from now on is
+  // answered with that at once.
+  failed(what) {
+    this.failure = what;
+    this.compiledFailed(what);
+    this.bmpWaiting?.(null);
+    this.bmpWaiting = null;
+    this.finish({ ok: false, engineFailed: what });
   }
 
   finish(result) {
@@ -69,6 +81,7 @@ export class Drawing {
 
   // Resolves with the worker's last word on the run: ok, error, milliseconds, step.
   run(request) {
+    if (this.failure) return Promise.resolve({ ok: false, engineFailed: this.failure });
     return new Promise((resolve) => {
       this.running = resolve;
       this.worker.postMessage({ type: "run", ...request }, [request.source.buffer]);
@@ -99,6 +112,7 @@ export class Drawing {
   }
 
   bmp() {
+    if (this.failure) return Promise.resolve(null);
     return new Promise((resolve) => {
       this.bmpWaiting = resolve;
       this.worker.postMessage({ type: "bmp" });

@@ -11,11 +11,21 @@ const LONGEST_WAIT = 1000;
 
 const worker = new Worker("draw-worker.js", { name: COMPILING_WORKER });
 worker.postMessage({ type: "hello" });
-window.firstDrawWorker = worker;
+// The page's main script learns here whether the worker's own script failed to load: that is
+// reported once, before the main script can listen for it.
+const first = { worker, failed: false };
+window.firstDrawWorker = first;
 
 const answered = new Promise((resolve) => {
   worker.addEventListener("message", resolve, { once: true });
-  worker.addEventListener("error", resolve, { once: true });
+  worker.addEventListener(
+    "error",
+    (event) => {
+      first.failed = !(event instanceof ErrorEvent);
+      resolve();
+    },
+    { once: true },
+  );
   setTimeout(resolve, LONGEST_WAIT);
 });
 const parsed = new Promise((resolve) => {

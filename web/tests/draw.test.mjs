@@ -161,19 +161,26 @@ test("Clear during a run stops it, whitens the picture and resets the pen", asyn
   assertSamePixels(await pagePixels(page), nativePixels([Buffer.from(program)]), "after Clear");
 });
 
-test("a page whose engine cannot be loaded says so for a run, a BMP and the check, and waits for nothing", async () => {
-  const context = await session.browser.newContext({ locale: "cs-CZ" });
-  const page = await context.newPage();
-  await page.route("**/turtle-engine.wasm", (route) => route.abort());
-  await page.goto(session.url);
-  await page.waitForFunction(() => window.turtledraw?.ready);
-  await page.waitForSelector("#findings[data-state=checked]");
-  assert.match(await page.textContent("#findings"), /Kreslicí jádro stránky se nepodařilo načíst/);
-  await page.click("#draw");
-  await page.waitForSelector("body[data-state=idle]");
-  assert.match(await page.textContent("#status"), /Kreslicí jádro stránky se nepodařilo načíst/);
-  await page.click("#clear");
-  await page.click("#save-bmp");
-  await page.waitForFunction(() => document.getElementById("status").textContent.includes("nepodařilo načíst"));
-  await context.close();
+test("a page whose engine or worker cannot be loaded says so for a run, a BMP and the check, and waits for nothing", async () => {
+  const failure = /Kreslicí jádro stránky se nepodařilo načíst/;
+  for (const missing of ["turtle-engine.wasm", "draw-worker.js", "check-worker.js"]) {
+    const context = await session.browser.newContext({ locale: "cs-CZ" });
+    const page = await context.newPage();
+    await page.route(`**/${missing}`, (route) => route.abort());
+    await page.goto(session.url);
+    await page.waitForFunction(() => window.turtledraw?.ready);
+    await page.waitForSelector("#findings[data-state=checked]");
+    assert.match(await page.textContent("#findings"), failure, missing);
+    await page.click("#draw");
+    await page.waitForSelector("body[data-state=idle]");
+    const status = await page.textContent("#status");
+    if (missing === "check-worker.js") assert.match(status, /^Hotovo/, missing);
+    else {
+      assert.match(status, failure, missing);
+      await page.click("#clear");
+      await page.click("#save-bmp");
+      await page.waitForFunction(() => document.getElementById("status").textContent.includes("nepodařilo"));
+    }
+    await context.close();
+  }
 });
