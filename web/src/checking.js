@@ -2,6 +2,8 @@
 // with an older program is ended and a new one started, so a long program cannot pile up checks.
 // Each worker gets the engine's module as the drawing worker compiled it. The first starts with
 // the first check, so that it does not take the processor from the page while it is set up.
+import { failedToLoad } from "./worker-start.js";
+
 const WORKER_SCRIPT = "check-worker.js";
 
 export class Checking {
@@ -10,34 +12,41 @@ export class Checking {
     this.next = 0;
     this.waiting = null;
     this.worker = null;
+    this.failure = null;
+    // An engine that could not be loaded answers every check from then on.
+    compiled.catch((error) => this.fail(error));
   }
 
   start() {
     const worker = new Worker(WORKER_SCRIPT);
-    const answer = (data) => {
-      const { resolve } = this.waiting;
-      this.waiting = null;
-      resolve(data);
-    };
     worker.onmessage = ({ data }) => {
-      if (worker === this.worker && data.id === this.waiting?.id) answer(data);
+      if (worker === this.worker && data.id === this.waiting?.id) this.answer(data);
     };
     // A check that threw is answered with its error; a worker whose script could not be loaded
-    // never answers, and no check is sent to another.
+    // never answers, and is not replaced.
     worker.onerror = (event) => {
       event.preventDefault();
       if (worker !== this.worker) return;
-      if (!(event instanceof ErrorEvent)) this.failure = WORKER_SCRIPT;
-      if (!this.waiting) return;
-      const { id } = this.waiting;
-      answer(this.failure ? { id, engineFailed: this.failure } : { id, error: event.message });
+      if (failedToLoad(event)) this.fail(WORKER_SCRIPT);
+      else if (this.waiting) this.answer({ id: this.waiting.id, error: event.message });
     };
     this.worker = worker;
     this.compiled.then((module) => worker.postMessage({ type: "engine", module }), () => {});
   }
 
-  // Resolves with { report }, { error }, or { engineFailed } when the engine could not be
-  // loaded; null when a newer check took its place.
+  answer(data) {
+    const { resolve } = this.waiting;
+    this.waiting = null;
+    resolve(data);
+  }
+
+  fail(what) {
+    this.failure = what;
+    if (this.waiting) this.answer({ id: this.waiting.id, engineFailed: what });
+  }
+
+  // Resolves with { report }, { error }, or { engineFailed } when the engine or the worker could
+  // not be loaded; null when a newer check took its place.
   check(source, moveLimit) {
     if (this.failure) return Promise.resolve({ engineFailed: this.failure });
     if (this.waiting) {
@@ -52,7 +61,7 @@ export class Checking {
       const { worker } = this;
       this.compiled.then(
         () => worker.postMessage({ type: "check", id, source, moveLimit }, [source.buffer]),
-        (error) => resolve({ id, engineFailed: error }),
+        () => {},
       );
     });
   }

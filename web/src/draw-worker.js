@@ -1,6 +1,6 @@
 // The drawing worker: runs programs on the engine's picture and posts frames while it draws.
 // The page holds the picture between workers, so a worker that was ended can be replaced.
-import { COMPILING_WORKER } from "./compiling-worker.js";
+import { COMPILING_WORKER } from "./worker-start.js";
 import { loadEngine, readPicture, writeBytes } from "./engine.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread

@@ -1,6 +1,8 @@
 // The drawing worker seen from the page: runs go to it; Stop ends it and starts a new one, which
 // takes the picture and pen of the frame shown last. The first worker was started before the
 // page's script ran and compiles the engine; later ones take its compiled module.
+import { failedToLoad } from "./worker-start.js";
+
 const WORKER_SCRIPT = "draw-worker.js";
 
 export class Drawing {
@@ -28,8 +30,8 @@ export class Drawing {
       event.preventDefault();
       if (worker !== this.worker) return;
       // A worker whose script threw goes on; one whose script could not be loaded never answers.
-      if (event instanceof ErrorEvent) this.finish({ ok: false, error: event.message });
-      else this.failed(WORKER_SCRIPT);
+      if (failedToLoad(event)) this.failed(WORKER_SCRIPT);
+      else this.finish({ ok: false, error: event.message });
     };
     this.worker = worker;
     // Asked of every new worker until one answers: the first may be stopped before it does.

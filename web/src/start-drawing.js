@@ -4,7 +4,7 @@
 // for a moment, and so does opening the way for the page's messages to it: the main script runs
 // once the worker has answered a first message, or has failed. The first press then reaches a
 // worker that is ready to draw.
-import { COMPILING_WORKER } from "./compiling-worker.js";
+import { COMPILING_WORKER, failedToLoad } from "./worker-start.js";
 
 // Only for a browser that never reports on the worker.
 const LONGEST_WAIT = 1000;
@@ -21,7 +21,7 @@ const answered = new Promise((resolve) => {
   worker.addEventListener(
     "error",
     (event) => {
-      first.failed = !(event instanceof ErrorEvent);
+      first.failed = failedToLoad(event);
       resolve();
     },
     { once: true },
