@@ -1,10 +1,16 @@
 // Builds the page into one folder: the bundled scripts, the static files and the engine. The
 // script that starts the drawing worker is written into the page itself, so that the worker
-// starts without waiting for a fetch.
+// starts without waiting for a fetch, and so are the page's texts in its first language. The
+// translation catalogues, po/*.po, go into the page's scripts as the module "page-catalogues".
 // Usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER
 import { build } from "esbuild";
 import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { cataloguesModule, readCatalogues } from "./catalogues.mjs";
+import { writeTexts } from "./page-html.mjs";
+
+// The pupils' language: the page is painted in it before its script has read the browser's.
+const FIRST_LANGUAGE = "cs";
 
 const [engine, out] = process.argv.slice(2);
 if (!engine || !out) {
@@ -13,8 +19,19 @@ if (!engine || !out) {
 }
 const here = new URL(".", import.meta.url).pathname;
 
+const catalogues = cataloguesModule(readCatalogues(join(here, "../po")));
+const cataloguesPlugin = {
+  name: "page-catalogues",
+  setup(build) {
+    const module = { path: "page-catalogues", namespace: "po" };
+    build.onResolve({ filter: /^page-catalogues$/ }, () => module);
+    build.onLoad({ filter: /.*/, namespace: "po" }, () => ({ contents: catalogues, loader: "js" }));
+  },
+};
+
 const options = {
   bundle: true,
+  plugins: [cataloguesPlugin],
   loader: { ".txt": "binary" },
   alias: { "turtle-engine": resolve(engine, "turtle-engine.js") },
   format: "iife",
@@ -43,7 +60,22 @@ const starting = await build({
   entryPoints: [join(here, "src/start-drawing.js")],
   write: false,
 });
-const html = readFileSync(join(here, "static/index.html"), "utf8");
+// The page's texts as its script has them, loaded here to be written into the page.
+const textsModule = await build({
+  ...options,
+  stdin: {
+    contents: 'export * from "./texts.js"; export * from "./translate.js";',
+    resolveDir: join(here, "src"),
+  },
+  format: "esm",
+  minify: true,
+  write: false,
+});
+const pageTexts = await import(
+  `data:text/javascript;base64,${Buffer.from(textsModule.outputFiles[0].text).toString("base64")}`
+);
+const page = readFileSync(join(here, "static/index.html"), "utf8");
+const html = writeTexts(page, pageTexts, FIRST_LANGUAGE);
 const tag = '<script src="start-drawing.js"></script>';
 if (!html.includes(tag)) throw new Error(`index.html has no ${tag}`);
 const script = starting.outputFiles[0].text.trim();

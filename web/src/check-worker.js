@@ -1,20 +1,34 @@
-// The checking worker: the JSON report of --check on a program, made by the engine's own
-// checks, apart from the drawing worker so that a drawing never holds a check up. The findings'
-// byte columns are turned into UTF-16 units here, where the program's bytes are, so that a long
-// program costs the page's thread nothing.
+// The checking worker: the JSON reports of --check on a program, made by the engine's own
+// checks, apart from the drawing worker so that a drawing never holds a check up. The program is
+// checked once and reported in each of the page's languages, so that the page can switch
+// language without another check. The findings' byte columns are turned into UTF-16 units here,
+// where the program's bytes are, so that a long program costs the page's thread nothing.
 import { lineStarts, unitsBefore } from "./byte-positions.js";
 import { loadEngine, writeBytes } from "./engine.js";
+
+const encoder = new TextEncoder();
 
 // The page sends the drawing worker's compiled module first.
 let loaded = null;
 
 function addUnits(findings, bytes) {
-  if (findings.length === 0) return;
-  const starts = lineStarts(bytes, Math.max(...findings.map((finding) => finding.line)));
-  for (const finding of findings) {
-    finding.units = unitsBefore(bytes, starts, finding.line, finding.column);
-    finding.end_units = unitsBefore(bytes, starts, finding.line, finding.end_column + 1);
+  const places = findings.flatMap((finding) => [finding, finding.note ?? []].flat());
+  if (places.length === 0) return;
+  const starts = lineStarts(bytes, Math.max(...places.map((place) => place.line)));
+  for (const place of places) {
+    place.units = unitsBefore(bytes, starts, place.line, place.column);
+    place.end_units = unitsBefore(bytes, starts, place.line, place.end_column + 1);
   }
+}
+
+// The report of the last check in a language, by its code ("cs", "en").
+function report(module, language, bytes) {
+  const text = writeBytes(module, encoder.encode(`${language}\0`), (pointer) =>
+    module.UTF8ToString(module._turtle_check_report(pointer)),
+  );
+  const answer = JSON.parse(text);
+  for (const source of answer.sources) addUnits(source.findings, bytes);
+  return answer;
 }
 
 onmessage = async ({ data }) => {
@@ -29,14 +43,14 @@ onmessage = async ({ data }) => {
     postMessage({ id: data.id, engineFailed: String(error?.message ?? error) });
     return;
   }
-  const report = writeBytes(module, data.source, (pointer, size) =>
+  const checked = writeBytes(module, data.source, (pointer, size) =>
     module._turtle_check(pointer, size, data.moveLimit),
   );
-  if (report) {
-    const answer = JSON.parse(module.UTF8ToString(report));
-    for (const source of answer.sources) addUnits(source.findings, data.source);
-    postMessage({ id: data.id, report: answer });
-  } else {
+  if (!checked) {
     postMessage({ id: data.id, error: module.UTF8ToString(module._turtle_check_error()) });
+    return;
   }
+  const reports = {};
+  for (const language of data.languages) reports[language] = report(module, language, data.source);
+  postMessage({ id: data.id, reports });
 };

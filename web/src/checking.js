@@ -2,6 +2,7 @@
 // with an older program is ended and a new one started, so a long program cannot pile up checks.
 // Each worker gets the engine's module as the drawing worker compiled it. The first starts with
 // the first check, so that it does not take the processor from the page while it is set up.
+import { languages } from "./translate.js";
 import { failedToLoad } from "./worker-start.js";
 
 const WORKER_SCRIPT = "check-worker.js";
@@ -45,8 +46,9 @@ export class Checking {
     if (this.waiting) this.answer({ id: this.waiting.id, engineFailed: what });
   }
 
-  // Resolves with { report }, { error }, or { engineFailed } when the engine or the worker could
-  // not be loaded; null when a newer check took its place.
+  // Resolves with { reports }, the report in each of the page's languages by its code,
+  // { error }, or { engineFailed } when the engine or the worker could not be loaded; null when a
+  // newer check took its place.
   check(source, moveLimit) {
     if (this.failure) return Promise.resolve({ engineFailed: this.failure });
     if (this.waiting) {
@@ -60,7 +62,10 @@ export class Checking {
       this.waiting = { id, resolve };
       const { worker } = this;
       this.compiled.then(
-        () => worker.postMessage({ type: "check", id, source, moveLimit }, [source.buffer]),
+        () => {
+          const request = { type: "check", id, source, moveLimit, languages };
+          worker.postMessage(request, [source.buffer]);
+        },
         () => {},
       );
     });

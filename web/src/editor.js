@@ -14,6 +14,7 @@ import {
   keymap,
   lineNumbers,
 } from "@codemirror/view";
+import { editorWords } from "./editor-texts.js";
 import { nextWordField } from "./step-highlight.js";
 import { turtleLanguage } from "./turtle-language.js";
 
@@ -40,7 +41,7 @@ export function createEditor(parent, { text, onDraw, onChange, extensions = [] }
         EditorState.lineSeparator.of("\n"),
         turtleLanguage,
         nextWordField,
-        EditorView.contentAttributes.of({ "aria-label": "Program" }),
+        editorWords(),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) onChange(update);
         }),

@@ -1,19 +1,47 @@
 // The check's findings in the editor: underlined with their message on hover, and listed under
-// the editor, where choosing one moves the cursor to its place.
-import { linter, lintGutter } from "@codemirror/lint";
+// the editor, where choosing one moves the cursor to its place. A finding's note, what happened
+// because of it, stands under its message, with the place it speaks of. Each check brings its
+// findings in every language of the page, so a switch of language shows the same findings in the
+// new one at once, with no check run again.
+import { forEachDiagnostic, linter, lintGutter, setDiagnostics } from "@codemirror/lint";
 import { EditorSelection } from "@codemirror/state";
 import { EditorView } from "@codemirror/view";
 import { editorPosition } from "./byte-positions.js";
-import { t } from "./texts.js";
+import { currentLanguage, t } from "./texts.js";
 
 // The check starts this long after the last keystroke.
 const CHECK_DELAY = 40;
 
-// The checking worker has given each finding's columns in the editor's units.
-function toDiagnostic(doc, finding) {
-  const from = editorPosition(doc, finding.line, finding.units);
-  const to = Math.max(from, editorPosition(doc, finding.line, finding.end_units));
-  const diagnostic = { from, to, severity: "warning", source: finding.kind, message: finding.message };
+function placed(text, place) {
+  return `${t("place", { line: place.line, column: place.column })}: ${text}`;
+}
+
+// What the tooltip shows: the message, and under it the note at its place.
+function messageNode(finding) {
+  const box = document.createElement("div");
+  box.textContent = finding.message;
+  if (finding.note) {
+    const note = document.createElement("div");
+    note.className = "finding-note";
+    note.textContent = placed(finding.note.message, finding.note);
+    box.append(note);
+  }
+  return box;
+}
+
+// A finding of the report the page's language has, at the editor's positions from and to;
+// noteAt is the position of its note's place. index is its place in every language's report.
+function toDiagnostic(finding, index, { from, to, noteAt }) {
+  const diagnostic = {
+    from,
+    to,
+    severity: "warning",
+    message: finding.message,
+    renderMessage: () => messageNode(finding),
+    finding,
+    index,
+    noteAt,
+  };
   if (finding.hint !== null) {
     diagnostic.actions = [
       {
@@ -22,24 +50,43 @@ function toDiagnostic(doc, finding) {
       },
     ];
   }
-  return { ...diagnostic, line: finding.line, column: finding.column };
+  return diagnostic;
+}
+
+// The checking worker has given each place's columns in the editor's units.
+function positions(doc, finding) {
+  const from = editorPosition(doc, finding.line, finding.units);
+  const to = Math.max(from, editorPosition(doc, finding.line, finding.end_units));
+  const { note } = finding;
+  return { from, to, noteAt: note ? editorPosition(doc, note.line, note.units) : null };
+}
+
+function moveTo(view, position) {
+  view.dispatch({
+    selection: EditorSelection.cursor(position),
+    effects: EditorView.scrollIntoView(position, { y: "center" }),
+  });
+  view.focus();
+}
+
+function placeButton(view, text, position, className) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = className;
+  button.textContent = text;
+  button.addEventListener("click", () => moveTo(view, position));
+  return button;
 }
 
 function showList(list, view, diagnostics, extra) {
   list.replaceChildren();
-  for (const diagnostic of diagnostics) {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.textContent = `${t("finding", diagnostic.line, diagnostic.column)}: ${diagnostic.message}`;
-    button.addEventListener("click", () => {
-      view.dispatch({
-        selection: EditorSelection.cursor(diagnostic.from),
-        effects: EditorView.scrollIntoView(diagnostic.from, { y: "center" }),
-      });
-      view.focus();
-    });
+  for (const { finding, from, noteAt } of diagnostics) {
     const item = document.createElement("li");
-    item.append(button);
+    item.append(placeButton(view, placed(finding.message, finding), from, "finding"));
+    if (finding.note) {
+      const note = placed(finding.note.message, finding.note);
+      item.append(placeButton(view, note, noteAt, "finding-note"));
+    }
     list.append(item);
   }
   for (const text of extra) {
@@ -47,32 +94,73 @@ function showList(list, view, diagnostics, extra) {
     item.textContent = text;
     list.append(item);
   }
-  list.dataset.state = "checked";
 }
 
-// The editor extensions that check the program; programBytes() gives the bytes a check runs.
-export function findingsExtensions({ checking, programBytes, moveLimit, list }) {
-  const source = async (view) => {
+// The program's source in the page's language, or null when the check was not made.
+function checkedSource(answer) {
+  return answer.reports ? answer.reports[currentLanguage()].sources[0] : null;
+}
+
+// What the list says besides the findings, in the page's language.
+function extraLines(answer) {
+  if (answer.error) return [t("failed", { message: answer.error })];
+  if (answer.engineFailed) return [t("engineFailed", { message: answer.engineFailed })];
+  const checked = checkedSource(answer);
+  const extra = [];
+  if (checked.error) extra.push(t("failed", { message: checked.error }));
+  const notShown = checked.findings_not_shown;
+  if (notShown > 0) extra.push(t("notShown", { count: notShown }));
+  if (checked.findings.length === 0 && extra.length === 0) extra.push(t("noFindings"));
+  return extra;
+}
+
+// The editor extensions that check the program, and relabel(view), which shows the findings in
+// hand in the page's language; programBytes() gives the bytes a check runs.
+export function createFindings({ checking, programBytes, moveLimit, list }) {
+  let shown = null;
+
+  const check = async (view) => {
     const doc = view.state.doc;
+    const limit = moveLimit();
+    // The text and move limit of the findings shown: they stand. The editor asks again when it
+    // is set up anew, as it is for a change of language.
+    if (shown?.doc === doc && shown.limit === limit) return shown.answer;
     list.dataset.state = "checking";
-    const answer = await checking.check(programBytes(), moveLimit());
+    const answer = await checking.check(programBytes(), limit);
     // A check that a newer one replaced, or of a text since changed, shows nothing.
-    if (answer === null || view.state.doc !== doc) return [];
-    if (answer.error || answer.engineFailed) {
-      const message = answer.error
-        ? t("failed", answer.error)
-        : t("engineFailed", answer.engineFailed);
-      showList(list, view, [], [message]);
-      return [];
-    }
-    const [checked] = answer.report.sources;
-    const diagnostics = checked.findings.map((finding) => toDiagnostic(doc, finding));
-    const extra = [];
-    if (checked.error) extra.push(t("failed", checked.error));
-    if (checked.findings_not_shown > 0) extra.push(t("notShown", checked.findings_not_shown));
-    if (diagnostics.length === 0 && extra.length === 0) extra.push(t("noFindings"));
-    showList(list, view, diagnostics, extra);
+    if (answer === null || view.state.doc !== doc) return null;
+    shown = { doc, limit, answer };
+    return answer;
+  };
+
+  const source = async (view) => {
+    const answer = await check(view);
+    if (answer === null) return [];
+    const { doc } = view.state;
+    const findings = checkedSource(answer)?.findings ?? [];
+    const diagnostics = findings.map((finding, index) =>
+      toDiagnostic(finding, index, positions(doc, finding)),
+    );
+    showList(list, view, diagnostics, extraLines(answer));
+    list.dataset.state = "checked";
     return diagnostics;
   };
-  return [linter(source, { delay: CHECK_DELAY }), lintGutter()];
+
+  // The diagnostics the editor holds, at their places as edits since have moved them, each
+  // given the finding at its index in the report of the page's language.
+  const relabel = (view) => {
+    if (!shown) return;
+    const { answer } = shown;
+    const findings = checkedSource(answer)?.findings ?? [];
+    const diagnostics = [];
+    forEachDiagnostic(view.state, (diagnostic, from, to) => {
+      const { index, noteAt } = diagnostic;
+      diagnostics[index] = toDiagnostic(findings[index], index, { from, to, noteAt });
+    });
+    const inOrder = diagnostics.filter(Boolean);
+    view.dispatch(setDiagnostics(view.state, inOrder));
+    showList(list, view, inOrder, extraLines(answer));
+  };
+
+  return { extensions: [linter(source, { delay: CHECK_DELAY }), lintGutter()], relabel };
 }

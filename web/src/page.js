@@ -10,7 +10,8 @@ import { examples } from "./examples.js";
 import { readMoveLimit } from "./move-limit.js";
 import { Picture } from "./picture.js";
 import { Program } from "./program.js";
-import { findingsExtensions } from "./findings.js";
+import { createFindings } from "./findings.js";
+import { relabelEditor } from "./editor-texts.js";
 import { makeLink, readLink } from "./share.js";
 import { Stepping } from "./stepping.js";
 import { browserLanguage, setLanguage, t } from "./texts.js";
@@ -19,14 +20,18 @@ const $ = (id) => document.getElementById(id);
 const STORAGE_KEY = "turtledraw.program";
 const OPENED = "turtledraw.opened";
 
+// The page's texts in the browser's language, ahead of the editor, which takes its words too.
+setLanguage(browserLanguage());
+$("language").value = document.documentElement.lang;
+
 const picture = new Picture($("picture"), document.querySelector(".frame"));
 const drawing = new Drawing(picture, window.firstDrawWorker);
 const program = new Program();
-let status = { key: "", args: [] };
+let status = { key: "", values: {} };
 
-function showStatus(key, ...args) {
-  status = { key, args };
-  $("status").textContent = key ? t(key, ...args) : "";
+function showStatus(key, values = {}) {
+  status = { key, values };
+  $("status").textContent = key ? t(key, values) : "";
 }
 
 function setRunning(running) {
@@ -55,13 +60,13 @@ async function draw() {
   });
   setRunning(false);
   if (result.stopped) showStatus("stopped");
-  else if (result.ok) showStatus("drawn", Math.round(result.milliseconds));
+  else if (result.ok) showStatus("drawn", { ms: Math.round(result.milliseconds) });
   else showFailure(result);
 }
 
 function showFailure(result) {
-  if (result.engineFailed) showStatus("engineFailed", result.engineFailed);
-  else showStatus("failed", result.error);
+  if (result.engineFailed) showStatus("engineFailed", { message: result.engineFailed });
+  else showStatus("failed", { message: result.error });
 }
 
 function stop() {
@@ -115,16 +120,17 @@ function startingProgram() {
 }
 
 const checking = new Checking(drawing.compiled);
+const findings = createFindings({
+  checking,
+  programBytes: () => program.bytes(editorText),
+  moveLimit: () => readMoveLimit($("move-limit").value) ?? 0,
+  list: $("findings"),
+});
 const editor = createEditor($("editor"), {
   text: startingProgram(),
   onDraw: draw,
   onChange: programChanged,
-  extensions: findingsExtensions({
-    checking,
-    programBytes: () => program.bytes(editorText),
-    moveLimit: () => readMoveLimit($("move-limit").value) ?? 0,
-    list: $("findings"),
-  }),
+  extensions: findings.extensions,
 });
 $("move-limit").addEventListener("input", () => forceLinting(editor));
 
@@ -142,7 +148,10 @@ async function step(how) {
   const result = await how();
   setRunning(false);
   if (!result.ok) showFailure(result);
-  else if (result.step) showStatus("stepAt", stepping.words(), result.step.line);
+  else if (result.step) {
+    const { line } = result.step;
+    showStatus(line ? "stepAt" : "stepEnded", { step: stepping.words(), line });
+  }
 }
 $("step").addEventListener("click", () => step(() => stepping.step()));
 $("step-to-cursor").addEventListener("click", () => {
@@ -172,7 +181,7 @@ $("save-png").addEventListener("click", () => {
 $("save-bmp").addEventListener("click", async () => {
   const bytes = await drawing.bmp();
   if (!bytes) {
-    showStatus("engineFailed", drawing.failure);
+    showStatus("engineFailed", { message: drawing.failure });
     return;
   }
   download(new Blob([bytes], { type: "image/bmp" }), "obrazek.bmp");
@@ -201,7 +210,7 @@ $("share").addEventListener("click", async () => {
   const base = location.href.split("#")[0];
   const result = await makeLink(base, program.bytes(editorText), moveLimit());
   if (result.tooLong) {
-    showStatus("shareTooLong", Math.ceil(result.tooLong / 1024));
+    showStatus("shareTooLong", { kb: Math.ceil(result.tooLong / 1024) });
     return;
   }
   history.replaceState(null, "", result.link);
@@ -226,12 +235,13 @@ async function restoreFromLink() {
 }
 window.addEventListener("hashchange", restoreFromLink);
 
+// Everything shown changes language at once: the findings from the reports in hand.
 $("language").addEventListener("change", () => {
   setLanguage($("language").value);
-  showStatus(status.key, ...status.args);
+  showStatus(status.key, status.values);
+  relabelEditor(editor);
+  findings.relabel(editor);
 });
-setLanguage(browserLanguage());
-$("language").value = document.documentElement.lang;
 setRunning(false);
 
 // For the tests and for measuring: the editor as the page holds it, once the page is set up.

@@ -1,123 +1,110 @@
-// The page's own texts in Czech and English. The Czech keeps the window's words as they stand
-// ("Vykreslit", "Clear", "Ulozit vysledek", "Pocet tahu:"); the browser's language chooses,
-// and a switch on the page changes it.
-const texts = {
-  cs: {
-    title: "turtledraw — želví grafika",
-    language: "Jazyk",
-    program: "Program",
-    moveLimit: "Pocet tahu:",
-    draw: "Vykreslit",
-    drawHint: "Vykreslit (Ctrl+Enter)",
-    stop: "Stop",
-    clear: "Clear",
-    speed: "Rychlost",
-    speedNow: "hned",
-    speedFast: "asi 2 000 tahů za sekundu",
-    speedSlow: "asi 20 tahů za sekundu",
-    savePng: "Ulozit vysledek",
-    saveBmp: "BMP",
-    picture: "Obrázek",
-    pictureLabel: "Obrázek, který program nakreslil",
-    findings: "Nálezy kontroly",
-    noFindings: "Kontrola nic nenašla.",
-    notShown: (count) => `… a dalších ${count} nálezů`,
-    running: "Kreslím…",
-    stopped: "Zastaveno.",
-    drawn: (ms) => `Hotovo za ${ms} ms.`,
-    failed: (message) => `Chyba: ${message}`,
-    engineFailed: (message) =>
-      `Kreslicí jádro stránky se nepodařilo načíst (${message}). Zkuste stránku načíst znovu.`,
-    share: "Odkaz na program",
-    shareMade: "Odkaz je v adresním řádku a ve schránce.",
-    shareMadeNoClipboard: "Odkaz je v adresním řádku.",
-    shareTooLong: (kb) =>
-      `Program je na odkaz příliš dlouhý (odkaz by měl ${kb} KB, nejvýš 64 KB). Stáhněte ho jako soubor.`,
-    shareBroken: "Odkaz je poškozený nebo z novější verze; program z něj nelze načíst.",
-    open: "Otevřít…",
-    downloadProgram: "Stáhnout program",
-    examples: "Příklady",
-    examplesChoose: "Vyberte příklad…",
-    step: "Krok",
-    stepToCursor: "Ke kurzoru",
-    stepEnd: "Ukončit krokování",
-    stepAt: (words, line) =>
-      line ? `Krok ${words}: další slovo je na řádku ${line}.` : `Krok ${words}: program skončil.`,
-    finding: (line, column) => `řádek ${line}, sloupec ${column}`,
-  },
-  en: {
-    title: "turtledraw — turtle graphics",
-    language: "Language",
-    program: "Program",
-    moveLimit: "Move limit:",
-    draw: "Draw",
-    drawHint: "Draw (Ctrl+Enter)",
-    stop: "Stop",
-    clear: "Clear",
-    speed: "Speed",
-    speedNow: "at once",
-    speedFast: "about 2,000 moves a second",
-    speedSlow: "about 20 moves a second",
-    savePng: "Save picture",
-    saveBmp: "BMP",
-    picture: "Picture",
-    pictureLabel: "The picture the program drew",
-    findings: "Check findings",
-    noFindings: "The check found nothing.",
-    notShown: (count) => `… and ${count} more`,
-    running: "Drawing…",
-    stopped: "Stopped.",
-    drawn: (ms) => `Done in ${ms} ms.`,
-    failed: (message) => `Error: ${message}`,
-    engineFailed: (message) =>
-      `The page's drawing engine could not be loaded (${message}). Try reloading the page.`,
-    share: "Link to the program",
-    shareMade: "The link is in the address bar and on the clipboard.",
-    shareMadeNoClipboard: "The link is in the address bar.",
-    shareTooLong: (kb) =>
-      `The program is too long for a link (the link would be ${kb} KB, at most 64 KB). Download it as a file instead.`,
-    shareBroken: "The link is damaged or from a newer version; no program can be read from it.",
-    open: "Open…",
-    downloadProgram: "Download program",
-    examples: "Examples",
-    examplesChoose: "Choose an example…",
-    step: "Step",
-    stepToCursor: "To the cursor",
-    stepEnd: "End stepping",
-    stepAt: (words, line) =>
-      line ? `Step ${words}: the next word is on line ${line}.` : `Step ${words}: the program has ended.`,
-    finding: (line, column) => `line ${line}, column ${column}`,
-  },
+// The page's own texts, by the names the page's elements and messages know them by, in the
+// language chosen: the browser's at start, then the page's switch. The build writes them into
+// index.html in the page's first language, so that the page is painted in it before any script
+// runs; the Czech keeps the window's words as they stand ("Vykreslit", "Clear",
+// "Ulozit vysledek", "Pocet tahu:").
+import { _, _n, inLanguage, languages, SOURCE_LANGUAGE, useLanguage } from "./translate.js";
+
+export const texts = {
+  title: () => _("turtledraw — turtle graphics"),
+  language: () => _("Language"),
+  program: () => _("Program"),
+  // TRANSLATORS: the most forward moves a run may make, as the window's field names it.
+  moveLimit: () => _("Move limit:"),
+  // TRANSLATORS: the window's button that runs the program.
+  draw: () => _("Draw"),
+  drawHint: () => _("Draw (Ctrl+Enter)"),
+  stop: () => _("Stop"),
+  // TRANSLATORS: the window's button that wipes the picture.
+  clear: () => _("Clear"),
+  speed: () => _("Speed"),
+  speedNow: () => _("at once"),
+  speedFast: () => _("about 2,000 moves a second"),
+  speedSlow: () => _("about 20 moves a second"),
+  // TRANSLATORS: the window's button that saves the picture.
+  savePng: () => _("Save picture"),
+  // TRANSLATORS: the button that downloads the picture as a BMP file.
+  saveBmp: () => _("BMP"),
+  picture: () => _("Picture"),
+  pictureLabel: () => _("The picture the program drew"),
+  findings: () => _("Check findings"),
+  noFindings: () => _("The check found nothing."),
+  notShown: (values) => _n("… and {count} more", "… and {count} more", values.count, values),
+  running: () => _("Drawing…"),
+  stopped: () => _("Stopped."),
+  drawn: (values) => _("Done in {ms} ms.", values),
+  failed: (values) => _("Error: {message}", values),
+  engineFailed: (values) =>
+    _("The page's drawing engine could not be loaded ({message}). Reload the page.", values),
+  share: () => _("Link to the program"),
+  shareMade: () => _("The link is in the address bar and on the clipboard."),
+  shareMadeNoClipboard: () => _("The link is in the address bar."),
+  shareTooLong: (values) =>
+    _(
+      "The program is too long for a link: the link would have {kb} KB, and 64 KB is the most. " +
+        "Download it as a file.",
+      values,
+    ),
+  shareBroken: () =>
+    _("The link is damaged or from a newer version. No program can be read from it."),
+  open: () => _("Open…"),
+  downloadProgram: () => _("Download program"),
+  examples: () => _("Examples"),
+  examplesChoose: () => _("Choose an example…"),
+  // TRANSLATORS: the example examples/soubor.txt, the program the window opens at start.
+  exampleSoubor: () => _("First program"),
+  exampleFlower: () => _("Flower"),
+  exampleSpiral: () => _("Spiral"),
+  exampleStar: () => _("Star"),
+  step: () => _("Step"),
+  stepToCursor: () => _("To the cursor"),
+  stepEnd: () => _("End stepping"),
+  stepAt: (values) => _("Step {step}: the next word is on line {line}.", values),
+  stepEnded: (values) => _("Step {step}: the program has ended.", values),
+  // TRANSLATORS: where a finding of the check stands in the program.
+  place: (values) => _("line {line}, column {column}", values),
 };
 
-export function browserLanguage() {
-  const wanted = (navigator.languages || [navigator.language || "cs"]).map((l) => l.slice(0, 2));
-  return wanted.find((l) => l in texts) || "cs";
+// The switch names each language in its own words.
+export function ownName(code) {
+  const name = inLanguage(code, () =>
+    // TRANSLATORS: the name of the language you translate into, in that language, as the
+    // page's language switch shows it (for Czech: čeština).
+    _("English"),
+  );
+  if (name !== "English" || code === SOURCE_LANGUAGE) return name;
+  return new Intl.DisplayNames([code], { type: "language" }).of(code);
 }
 
-let language = "cs";
+let language = SOURCE_LANGUAGE;
 
+// The browser's first language the page has; else the language the page was first painted in.
+export function browserLanguage() {
+  const wanted = (navigator.languages || [navigator.language]).map((tag) => tag.split("-")[0]);
+  return wanted.find((code) => languages.includes(code)) ?? document.documentElement.lang;
+}
+
+// Shows every text of the page's elements in the language.
 export function setLanguage(code) {
-  language = code in texts ? code : "cs";
+  language = languages.includes(code) ? code : SOURCE_LANGUAGE;
+  useLanguage(language);
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll("[data-text]")) {
-    element.textContent = texts[language][element.dataset.text];
+    element.textContent = t(element.dataset.text);
   }
   for (const element of document.querySelectorAll("[data-title]")) {
-    element.title = texts[language][element.dataset.title];
+    element.title = t(element.dataset.title);
   }
   for (const element of document.querySelectorAll("[data-label]")) {
-    element.setAttribute("aria-label", texts[language][element.dataset.label]);
+    element.setAttribute("aria-label", t(element.dataset.label));
   }
-  document.title = texts[language].title;
 }
 
 export function currentLanguage() {
   return language;
 }
 
-// A text of the current language; a function's arguments follow its key.
-export function t(key, ...args) {
-  const text = texts[language][key];
-  return typeof text === "function" ? text(...args) : text;
+// A text of the current language, its placeholders filled from values.
+export function t(key, values = {}) {
+  return texts[key](values);
 }
