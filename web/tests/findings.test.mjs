@@ -1,12 +1,8 @@
 // The check's findings beside the editor: the native renderer's findings at the same places,
 // underlined, listed, and choosing one moves the cursor there.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { openPage, setProgram, startBrowser, turtleRender } from "./support.mjs";
+import { listedFindings, nativeCheck, openPage, setProgram, startBrowser } from "./support.mjs";
 
 let session;
 before(async () => {
@@ -16,22 +12,8 @@ after(async () => {
   await session.close();
 });
 
-function nativeFindings(text) {
-  const folder = mkdtempSync(join(tmpdir(), "turtledraw-web-"));
-  try {
-    const path = join(folder, "program.txt");
-    writeFileSync(path, text);
-    let output;
-    try {
-      output = execFileSync(turtleRender(), ["--check", "--diagnostics-format=json", path]);
-    } catch (error) {
-      output = error.stdout; // findings make the status 1
-    }
-    return JSON.parse(output).sources[0].findings;
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
+const CZECH = "cs_CZ.UTF-8";
+const czechPlace = (place) => `řádek ${place.line}, sloupec ${place.column}`;
 
 async function waitForFindings(page) {
   await page.waitForSelector("#findings[data-state=checked]");
@@ -45,19 +27,17 @@ test("a faulty program's findings appear at the native check's lines, and choosi
   const { page, errors } = await openPage(session);
   await setProgram(page, faulty);
   await waitForFindings(page);
-  const expected = nativeFindings(faulty);
+  const checked = nativeCheck(faulty, CZECH);
+  const expected = checked.findings;
   assert.ok(expected.length >= 2);
 
   const listed = await page.$$eval("#findings li", (items) => items.map((item) => item.textContent));
-  assert.deepEqual(
-    listed,
-    expected.map((f) => `řádek ${f.line}, sloupec ${f.column}: ${f.message}`),
-  );
+  assert.deepEqual(listed, listedFindings(checked, czechPlace));
   assert.equal(await page.locator(".cm-lintRange-warning").count(), expected.length);
 
   // Each entry puts the cursor at the start of its span, in the editor's own positions.
   for (const [index, finding] of expected.entries()) {
-    await page.locator("#findings li button").nth(index).click();
+    await page.locator("#findings li button.finding").nth(index).click();
     const cursor = await page.evaluate(() => {
       const { state } = window.turtledraw.editor;
       const head = state.selection.main.head;
@@ -70,11 +50,11 @@ test("a faulty program's findings appear at the native check's lines, and choosi
     assert.ok(await page.evaluate(() => window.turtledraw.editor.hasFocus));
   }
 
-  // The message shows on hovering over the underline.
+  // The message shows on hovering over the underline, the note under it.
   await page.locator(".cm-lintRange-warning").first().hover();
   await page.waitForSelector(".cm-tooltip-lint");
   const tooltip = await page.textContent(".cm-tooltip-lint");
-  assert.ok(tooltip.includes(expected[0].message), tooltip);
+  assert.ok(tooltip.startsWith(expected[0].message), tooltip);
   assert.deepEqual(errors, []);
 });
 
@@ -89,8 +69,10 @@ test("a clean program has no findings, and an edit brings them back", async () =
   await page.keyboard.press("Control+End");
   await page.keyboard.type(" xyz");
   // The findings of the finished word, once typing has stopped.
-  await page.waitForFunction(() =>
-    document.getElementById("findings").textContent.includes("'xyz' is not a command"),
+  const [unknown] = nativeCheck("p(1) f(10))) xyz", CZECH).findings;
+  await page.waitForFunction(
+    (message) => document.getElementById("findings").textContent.includes(message),
+    unknown.message,
   );
   assert.equal(await page.locator(".cm-lintRange-warning").count(), 1);
 });

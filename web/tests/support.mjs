@@ -45,13 +45,15 @@ export async function startBrowser() {
   };
 }
 
-// A fresh page (its own storage) with every console error and page error collected.
-export async function openPage(session, { hash = "", locale = "cs-CZ", viewport } = {}) {
+// A fresh page (its own storage) with every console error and page error collected; init is a
+// script that runs in the page before the page's own.
+export async function openPage(session, { hash = "", locale = "cs-CZ", viewport, init } = {}) {
   const context = await session.browser.newContext({
     locale,
     acceptDownloads: true,
     viewport: viewport || { width: 1400, height: 1000 },
   });
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const errors = [];
   page.on("console", (message) => {
@@ -138,6 +140,35 @@ export function differingPixels(a, b) {
     if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++count;
   }
   return count;
+}
+
+// The native check's report of one program, in the language the locale (LANG) chooses.
+export function nativeCheck(text, locale = "C.UTF-8") {
+  const folder = mkdtempSync(join(tmpdir(), "turtledraw-web-"));
+  try {
+    const path = join(folder, "program.txt");
+    writeFileSync(path, text);
+    const env = { ...process.env, LANG: locale, LC_ALL: "", LC_MESSAGES: "", LANGUAGE: "" };
+    const command = ["--check", "--diagnostics-format=json", path];
+    let output;
+    try {
+      output = execFileSync(turtleRender(), command, { env });
+    } catch (error) {
+      output = error.stdout; // findings make the status 1
+    }
+    return JSON.parse(output).sources[0];
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The list under the editor as the page should show a report's findings: each finding's place
+// and message, and its note's place and message under it.
+export function listedFindings(source, place) {
+  return source.findings.map((finding) => {
+    const main = `${place(finding)}: ${finding.message}`;
+    return finding.note ? `${main}${place(finding.note)}: ${finding.note.message}` : main;
+  });
 }
 
 export function example(name) {
