@@ -68,7 +68,7 @@ async function checked(page) {
   await page.waitForSelector("#findings[data-state=checked]");
 }
 
-test("findings and notes in the browser's language, as the native check's in its locale", async () => {
+test("findings and notes in the browser's language, as natively in that locale", async () => {
   for (const [code, language] of Object.entries(LANGUAGES)) {
     const { page, errors } = await openPage(session, { locale: language.browser });
     assert.equal(await page.getAttribute("html", "lang"), code);
