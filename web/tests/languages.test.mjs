@@ -197,6 +197,27 @@ test("every text of the page follows the language; an English browser sees Engli
   assert.deepEqual(errors, []);
 });
 
+test("the editor's own words follow the language", async () => {
+  const { page, errors } = await openPage(session);
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+f");
+  await page.waitForSelector(".cm-search");
+  const words = () =>
+    page.evaluate(() => ({
+      next: document.querySelector(".cm-search button[name=next]").textContent,
+      search: document.querySelector(".cm-search input[name=search]").placeholder,
+      editor: document.querySelector(".cm-content").getAttribute("aria-label"),
+    }));
+  assert.deepEqual(await words(), { next: "další", search: "Najít", editor: "Program" });
+  await page.selectOption("#language", "en");
+  // The editor is set up anew for its words: the search panel is opened again.
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+f");
+  await page.waitForSelector(".cm-search");
+  assert.deepEqual(await words(), { next: "next", search: "Find", editor: "Program" });
+  assert.deepEqual(errors, []);
+});
+
 test("the examples are named in the page's language", async () => {
   for (const language of Object.values(LANGUAGES)) {
     const { page } = await openPage(session, { locale: language.browser });
