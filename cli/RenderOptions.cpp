@@ -7,57 +7,62 @@
 #include <optional>
 
 #include "IntegerText.h"
+#include "Language.h"
 
-const char* const kRenderUsage =
-    "Usage: turtle-render [OPTION]... -o PICTURE SOURCE...\n"
-    "       turtle-render --check [-m N] [--color[=WHEN]] [--diagnostics-format=FORMAT]\n"
-    "                     SOURCE...\n"
-    "       turtle-render --trace [-m N] [-o PICTURE] SOURCE...\n"
-    "\n"
-    "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
-    "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
-    "the next), and saves the picture.\n"
-    "\n"
-    "  -o, --output PICTURE        where to save the picture (replaced if it exists); its\n"
-    "                              extension picks the format: .bmp (also with none), .png,\n"
-    "                              .svg or .pdf; \"-\" writes to standard output\n"
-    "      --format FORMAT         bmp, png, svg or pdf, whatever the extension\n"
-    "  -m, --move-limit N          forward moves allowed per program (default 1000000);\n"
-    "                              0 or less draws nothing\n"
-    "      --check                 draw nothing; report what the programs do that their\n"
-    "                              writer probably did not mean: each finding as\n"
-    "                              FILE:LINE:COLUMN: warning: ... (the column in bytes),\n"
-    "                              then its source line with ^~~~ under it and what to write\n"
-    "                              instead where that is known; then each source's count.\n"
-    "                              At most 1000 findings of a source are shown\n"
-    "      --color[=WHEN]          colour the report: auto (on a terminal, unless NO_COLOR\n"
-    "                              is set and not empty), always (also with no WHEN) or\n"
-    "                              never\n"
-    "      --diagnostics-format=FORMAT  text (the default) or json: one JSON document for\n"
-    "                              the whole run, laid out as turtle-render(1) describes\n"
-    "      --trace                 write a line for every word the run reads: where it\n"
-    "                              stands, the command and its numbers, and then the turtle's\n"
-    "                              position, heading, pen and colour, separated by tabs; and\n"
-    "                              a last line per program, FILE<TAB>stop<TAB>REASON, REASON\n"
-    "                              being end, move-limit N or paren-count N\n"
-    "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
-    "                              (default: a private temporary file, removed afterwards)\n"
-    "  -h, --help                  show this help\n"
-    "\n"
-    "A program whose command file would pass 1 GiB is refused.\n"
-    "\n"
-    "Examples:\n"
-    "  turtle-render -o star.png examples/star.txt\n"
-    "  turtle-render --check examples/*.txt\n"
-    "  turtle-render --check --diagnostics-format=json prog.txt\n"
-    "  turtle-render --trace -m 10 examples/soubor.txt\n"
-    "\n"
-    "Exit status: 0 on success, 1 when a program or the picture cannot be read or written (and,\n"
-    "with --check, when anything is reported), 2 on a usage error.\n";
+Message RenderUsage() {
+  // TRANSLATORS: the options, their values in capitals and the examples stay as they are; keep
+  // the lines within 80 columns.
+  return Msg(
+      "Usage: turtle-render [OPTION]... -o PICTURE SOURCE...\n"
+      "       turtle-render --check [-m N] [--color[=WHEN]] [--diagnostics-format=FORMAT]\n"
+      "                     SOURCE...\n"
+      "       turtle-render --trace [-m N] [-o PICTURE] SOURCE...\n"
+      "\n"
+      "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
+      "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
+      "the next), and saves the picture.\n"
+      "\n"
+      "  -o, --output PICTURE        where to save the picture (replaced if it exists); its\n"
+      "                              extension picks the format: .bmp (also with none), .png,\n"
+      "                              .svg or .pdf; \"-\" writes to standard output\n"
+      "      --format FORMAT         bmp, png, svg or pdf, whatever the extension\n"
+      "  -m, --move-limit N          forward moves allowed per program (default 1000000);\n"
+      "                              0 or less draws nothing\n"
+      "      --check                 draw nothing; report what the programs do that their\n"
+      "                              writer probably did not mean: each finding as\n"
+      "                              FILE:LINE:COLUMN: warning: ... (the column in bytes),\n"
+      "                              then its source line with ^~~~ under it and what to write\n"
+      "                              instead where that is known; then each source's count.\n"
+      "                              At most 1000 findings of a source are shown\n"
+      "      --color[=WHEN]          colour the report: auto (on a terminal, unless NO_COLOR\n"
+      "                              is set and not empty), always (also with no WHEN) or\n"
+      "                              never\n"
+      "      --diagnostics-format=FORMAT  text (the default) or json: one JSON document for\n"
+      "                              the whole run, laid out as turtle-render(1) describes\n"
+      "      --trace                 write a line for every word the run reads: where it\n"
+      "                              stands, the command and its numbers, and then the turtle's\n"
+      "                              position, heading, pen and colour, separated by tabs; and\n"
+      "                              a last line per program, FILE<TAB>stop<TAB>REASON, REASON\n"
+      "                              being end, move-limit N or paren-count N\n"
+      "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
+      "                              (default: a private temporary file, removed afterwards)\n"
+      "  -h, --help                  show this help\n"
+      "\n"
+      "A program whose command file would pass 1 GiB is refused.\n"
+      "\n"
+      "Examples:\n"
+      "  turtle-render -o star.png examples/star.txt\n"
+      "  turtle-render --check examples/*.txt\n"
+      "  turtle-render --check --diagnostics-format=json prog.txt\n"
+      "  turtle-render --trace -m 10 examples/soubor.txt\n"
+      "\n"
+      "Exit status: 0 on success, 1 when a program or the picture cannot be read or written (and,\n"
+      "with --check, when anything is reported), 2 on a usage error.\n");
+}
+
+EUsageError::EUsageError(::Message text) : Exception(Format(text, {})), text_(std::move(text)) {}
 
 namespace {
-
-const char* const kFormats = "bmp, png, svg or pdf";
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -81,21 +86,22 @@ PictureFormat FormatOfName(const std::string& output) {
   if (dot == std::string::npos || dot == 0) return PictureFormat::Bmp;
   const std::string extension = name.substr(dot + 1);
   if (const auto format = FormatNamed(extension)) return *format;
-  throw EUsageError("cannot tell the picture's format from ." + extension + " (the formats are " +
-                    kFormats + "; name one with --format)");
+  throw EUsageError(Msg("cannot tell the picture's format from .{extension} (the formats are "
+                        "bmp, png, svg or pdf; name one with --format)")
+                        .With("extension", extension));
 }
 
 ColourWhen ColourNamed(const std::string& name) {
   if (name == "auto") return ColourWhen::Auto;
   if (name == "always") return ColourWhen::Always;
   if (name == "never") return ColourWhen::Never;
-  throw EUsageError("unknown --color " + name + " (auto, always or never)");
+  throw EUsageError(Msg("unknown --color {value} (auto, always or never)").With("value", name));
 }
 
 DiagnosticsFormat DiagnosticsFormatNamed(const std::string& name) {
   if (name == "text") return DiagnosticsFormat::Text;
   if (name == "json") return DiagnosticsFormat::Json;
-  throw EUsageError("unknown --diagnostics-format " + name + " (text or json)");
+  throw EUsageError(Msg("unknown --diagnostics-format {value} (text or json)").With("value", name));
 }
 
 // The option getopt_long stopped at, as the user wrote it: a short one on its own.
@@ -149,14 +155,19 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
         break;
       case 'm': {
         const auto limit = TextToInt32(optarg);
-        if (!limit) throw EUsageError(std::string("move limit is not a 32-bit integer: ") + optarg);
+        if (!limit) {
+          throw EUsageError(
+              Msg("move limit is not a 32-bit integer: {value}").With("value", optarg));
+        }
         options.MoveLimit = *limit;
         break;
       }
       case kFormat:
         format = FormatNamed(optarg);
-        if (!format)
-          throw EUsageError(std::string("unknown format ") + optarg + " (" + kFormats + ")");
+        if (!format) {
+          throw EUsageError(
+              Msg("unknown format {value} (bmp, png, svg or pdf)").With("value", optarg));
+        }
         break;
       case kCheck:
         options.Check = true;
@@ -177,31 +188,32 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
         options.Help = true;
         break;
       case ':':
-        throw EUsageError("option " + OptionName(argv[optind - 1]) + " needs a value");
+        throw EUsageError(
+            Msg("option {option} needs a value").With("option", OptionName(argv[optind - 1])));
       default:
-        throw EUsageError("unknown option " + OptionName(argv[optind - 1]));
+        throw EUsageError(
+            Msg("unknown option {option}").With("option", OptionName(argv[optind - 1])));
     }
   }
   // getopt_long has moved the sources behind the options.
   options.Sources.assign(argv.begin() + optind, argv.end() - 1);
 
   if (options.Help) return options;
-  if (options.Sources.empty()) throw EUsageError("no source file given");
+  if (options.Sources.empty()) throw EUsageError(Msg("no source file given"));
   if (options.Check && (options.Trace || !options.Output.empty())) {
-    throw EUsageError("--check draws no picture: it goes with neither -o nor --trace");
+    throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
   }
   if (options.Diagnostics == DiagnosticsFormat::Json && !options.Check) {
-    throw EUsageError("--diagnostics-format goes with --check");
+    throw EUsageError(Msg("--diagnostics-format goes with --check"));
   }
   if (options.Trace && options.Output == "-") {
-    throw EUsageError("--trace writes to standard output, so the picture cannot go there too");
+    throw EUsageError(Msg("--trace writes to standard output, so the picture cannot go there too"));
   }
   if (!options.Check && !options.Trace && options.Output.empty()) {
-    throw EUsageError("no picture named (-o PICTURE)");
+    throw EUsageError(Msg("no picture named (-o PICTURE)"));
   }
   if (options.Output == "-" && !format) {
-    throw EUsageError("a picture on standard output needs --format (" + std::string(kFormats) +
-                      ")");
+    throw EUsageError(Msg("a picture on standard output needs --format (bmp, png, svg or pdf)"));
   }
   if (!options.Output.empty()) options.Format = format ? *format : FormatOfName(options.Output);
   return options;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "Message.h"
 #include "OutputFile.h"
 
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
@@ -25,10 +26,16 @@ struct RenderOptions {
   std::vector<std::string> Sources;
 };
 
-// A command line that cannot be used; the renderer exits with status 2.
+// A command line that cannot be used; the renderer says why in the user's language and exits
+// with status 2.
 class EUsageError : public Exception {
  public:
-  using Exception::Exception;
+  // Exception's Message() hides the type's name in here.
+  explicit EUsageError(::Message text);
+  const ::Message& Text() const { return text_; }
+
+ private:
+  ::Message text_;
 };
 
 // The renderer keeps no listing, so its own cap on a program's command file is far beyond
@@ -43,4 +50,5 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments);
 // set and not empty; an explicit "always" or "never" decides alone.
 bool ColoursWanted(ColourWhen when, bool terminal, const char* noColor);
 
-extern const char* const kRenderUsage;
+// The help that --help and a usage error show.
+Message RenderUsage();

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "CheckHost.h"
 #include "CommandFile.h"
 #include "Exception.h"
 #include "HostSystem.h"
 #include "JsonReport.h"
+#include "Language.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
@@ -84,21 +86,25 @@ class Renderer {
 
   // Runs every source, reporting what each does that its writer probably did not mean. A
   // source that cannot be read is reported and the others are still checked.
-  int Check() {
+  int Check(const Language& language) {
     std::unique_ptr<FindingsReport> report;
     if (options_.Diagnostics == DiagnosticsFormat::Json) {
-      report = std::make_unique<JsonReport>(stdout);
+      report = std::make_unique<JsonReport>(stdout, language);
     } else {
       const bool colours =
           ColoursWanted(options_.Colour, IsTerminal(STDOUT_FILENO), std::getenv("NO_COLOR"));
-      report = std::make_unique<TextReport>(stdout, colours);
+      report = std::make_unique<TextReport>(stdout, colours, language);
     }
+    // One surface for every source, as for a drawing: pen width and colour carry over.
+    CheckHost host(options_.MoveLimit);
     bool failed = false;
     for (const std::string& source : options_.Sources) {
       ProgramCheck check(source, map_, *report);
       report->BeginSource(source, check.SourceLines());
       try {
-        Run(source, {&map_, &check});
+        RunTurtleProgram(
+            {source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)}, host,
+            nullptr, {&map_, &check});
         check.Finish();
         report->EndSource(check.Outcome());
       } catch (const Exception& error) {
@@ -135,21 +141,23 @@ class Renderer {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const Language language = LanguageFromEnvironment(std::getenv);
   RenderOptions options;
   try {
     options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const EUsageError& error) {
-    std::fprintf(stderr, "turtle-render: %s\n%s", error.Message().c_str(), kRenderUsage);
+    std::fprintf(stderr, "turtle-render: %s\n%s", Format(error.Text(), language).c_str(),
+                 Format(RenderUsage(), language).c_str());
     return 2;
   }
   if (options.Help) {
-    std::fputs(kRenderUsage, stdout);
+    std::fputs(Format(RenderUsage(), language).c_str(), stdout);
     return 0;
   }
   RemoveTemporariesOnSignal();
   try {
     Renderer renderer(options);
-    return options.Check ? renderer.Check() : renderer.Draw();
+    return options.Check ? renderer.Check(language) : renderer.Draw();
   } catch (const Exception& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());

@@ -1,4 +1,5 @@
-// The JSON report, parsed back as the web page reads it.
+// The JSON report, parsed back as the web page reads it: each finding's sentence in the
+// document's language, and the message id and arguments it was made from.
 #include "JsonReport.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,17 @@ struct Told {
   std::optional<RunOutcome> outcome;  // none: the source failed
 };
 
-json Report(const std::vector<Told>& sources) {
+const Message kNotACommand =
+    Msg("'{word}' is not a command: the commands are f, l, ri, p, c and if.").With("word", "fd");
+Finding Found(FindingPlace place, const char* kind, Message text,
+              std::optional<std::string> hint = std::nullopt,
+              std::optional<FindingNote> note = std::nullopt) {
+  return {place, kind, std::move(text), std::move(hint), std::move(note)};
+}
+
+json Report(const std::vector<Told>& sources, const Language& language = {}) {
   MemoryStream out;
-  JsonReport report(out.Get());
+  JsonReport report(out.Get(), language);
   for (const Told& source : sources) {
     report.BeginSource(source.name, nullptr);
     for (const Finding& finding : source.findings) report.Add(finding);
@@ -36,14 +45,21 @@ json Report(const std::vector<Told>& sources) {
 TEST(JsonReport, OneDocumentForTheWholeRun) {
   const json document = Report({
       {"a.txt",
-       {{2, 1, 2, "unknown-word", "'fd' is not a command", "f(100)"},
-        {4, 7, 7, "paren-count", "the program has 4 ')'", std::nullopt}},
+       {Found({2, 1, 2}, "unknown-word", kNotACommand, "f(100)"),
+        Found(
+            {4, 7, 7}, "paren-count-stop",
+            Msg("The program stops here because '{word}' on line {line} uses up a ')'.")
+                .With("word", "fd")
+                .With("line", 2),
+            std::nullopt,
+            FindingNote{{4, 7, 7}, Msg("The program carries out one word for each ')' it has.")})},
        RunOutcome{3, RunEnd::ParenCount, 4}},
       {"missing.txt", {}, std::nullopt},
       {"clean.txt", {}, RunOutcome{1000000, RunEnd::End, 0}},
       {"long.txt", {}, RunOutcome{5, RunEnd::MoveLimit, 5}},
   });
-  EXPECT_EQ(document["version"], 1);
+  EXPECT_EQ(document["version"], 2);
+  EXPECT_EQ(document["language"], "en");
   const json& sources = document["sources"];
   ASSERT_EQ(sources.size(), 4u);
 
@@ -53,13 +69,27 @@ TEST(JsonReport, OneDocumentForTheWholeRun) {
   EXPECT_EQ(a["stop"], json({{"reason", "paren-count"}, {"parens", 4}}));
   EXPECT_EQ(a["findings_not_shown"], 0);
   ASSERT_EQ(a["findings"].size(), 2u);
-  EXPECT_EQ(a["findings"][0], json({{"line", 2},
-                                    {"column", 1},
-                                    {"end_column", 2},
-                                    {"kind", "unknown-word"},
-                                    {"message", "'fd' is not a command"},
-                                    {"hint", "f(100)"}}));
-  EXPECT_TRUE(a["findings"][1]["hint"].is_null());
+  EXPECT_EQ(a["findings"][0],
+            json({{"line", 2},
+                  {"column", 1},
+                  {"end_column", 2},
+                  {"kind", "unknown-word"},
+                  {"message", "'fd' is not a command: the commands are f, l, ri, p, c and if."},
+                  {"id", kNotACommand.Id},
+                  {"arguments", {{"word", "fd"}}},
+                  {"hint", "f(100)"},
+                  {"note", nullptr}}));
+  const json& stop = a["findings"][1];
+  EXPECT_TRUE(stop["hint"].is_null());
+  EXPECT_EQ(stop["message"], "The program stops here because 'fd' on line 2 uses up a ')'.");
+  EXPECT_EQ(stop["arguments"], json({{"word", "fd"}, {"line", 2}}));
+  EXPECT_EQ(stop["note"],
+            json({{"line", 4},
+                  {"column", 7},
+                  {"end_column", 7},
+                  {"message", "The program carries out one word for each ')' it has."},
+                  {"id", "The program carries out one word for each ')' it has."},
+                  {"arguments", json::object()}}));
 
   EXPECT_EQ(sources[1]["name"], "missing.txt");
   EXPECT_EQ(sources[1]["error"], "Cannot open file missing.txt");
@@ -74,20 +104,37 @@ TEST(JsonReport, OneDocumentForTheWholeRun) {
 }
 
 TEST(JsonReport, NoSourcesIsStillADocument) {
-  EXPECT_EQ(Report({}), json({{"version", 1}, {"sources", json::array()}}));
+  EXPECT_EQ(Report({}), json({{"version", 2}, {"language", "en"}, {"sources", json::array()}}));
+}
+
+// The sentences are the document's language; ids and arguments stay as they are.
+TEST(JsonReport, CzechDocumentHasCzechSentencesAndTheSameIds) {
+  const json document =
+      Report({{"a.txt", {Found({2, 1, 2}, "unknown-word", kNotACommand, "f(100)")}, RunOutcome{}}},
+             LanguageNamed("cs"));
+  EXPECT_EQ(document["language"], "cs");
+  const json& finding = document["sources"][0]["findings"][0];
+  EXPECT_EQ(finding["message"], "'fd' není příkaz: příkazy jsou f, l, ri, p, c a if.");
+  EXPECT_EQ(finding["id"], kNotACommand.Id);
+  EXPECT_EQ(finding["arguments"], json({{"word", "fd"}}));
 }
 
 // Words from a source that is no UTF-8 cannot stand in JSON text as they are.
 TEST(JsonReport, BytesThatAreNoUtf8BecomeReplacementCharacters) {
+  Message notACommand = kNotACommand;
+  notACommand.Arguments[0].Value = "\xFF";
   const json document = Report(
-      {{"\xE9t\xE9.txt", {{1, 1, 1, "unknown-word", "'\xFF' is not", "\xC3"}}, RunOutcome{}}});
+      {{"\xE9t\xE9.txt", {Found({1, 1, 1}, "unknown-word", notACommand, "\xC3")}, RunOutcome{}}});
   EXPECT_EQ(document["sources"][0]["name"], "\uFFFDt\uFFFD.txt");
-  EXPECT_EQ(document["sources"][0]["findings"][0]["message"], "'\uFFFD' is not");
-  EXPECT_EQ(document["sources"][0]["findings"][0]["hint"], "\uFFFD");
+  const json& finding = document["sources"][0]["findings"][0];
+  EXPECT_EQ(finding["message"],
+            "'\uFFFD' is not a command: the commands are f, l, ri, p, c and if.");
+  EXPECT_EQ(finding["arguments"]["word"], "\uFFFD");
+  EXPECT_EQ(finding["hint"], "\uFFFD");
 }
 
 TEST(JsonReport, AtMostAThousandFindingsASource) {
-  const Finding finding{1, 1, 1, "unknown-word", "x", std::nullopt};
+  const Finding finding = Found({1, 1, 1}, "unknown-word", kNotACommand);
   const json document = Report({{"big.txt", std::vector<Finding>(1005, finding), RunOutcome{}},
                                 {"small.txt", {finding}, RunOutcome{}}});
   EXPECT_EQ(document["sources"][0]["findings"].size(), 1000u);

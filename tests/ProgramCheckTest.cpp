@@ -1,8 +1,15 @@
-// --check: a table of small learner programs, each with the finding it must give (place, kind
-// and the words that carry its gist), and programs laid out unusually that must give none.
+// --check: a table of small learner programs, each with the finding it must give (place, kind,
+// its sentence in English and in Czech, the gist of its note, its hint), and programs laid out
+// unusually that must give none. The same table runs in a made-up language that wraps every
+// sentence of the catalogue in ⟦ ⟧, which catches a sentence made outside the catalogue.
 #include "ProgramCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+
+#include "Language.h"
+#include "support/TestCatalogues.h"
 
 #include "TurtleRun.h"
 #include "support/TempFolder.h"
@@ -39,43 +46,105 @@ Checked Check(const std::string& source) {
   return Check(source, host);
 }
 
-std::string Listed(const std::vector<Finding>& findings) {
+std::string Listed(const std::vector<Finding>& findings, const Language& language = {}) {
   std::string text;
   for (const Finding& f : findings) {
-    text += std::to_string(f.Line) + ":" + std::to_string(f.Column) + "-" +
-            std::to_string(f.EndColumn) + " " + f.Kind + ": " + f.Message +
-            (f.Hint ? " [hint: " + *f.Hint + "]" : "") + "\n";
+    text += std::to_string(f.Place.Line) + ":" + std::to_string(f.Place.Column) + "-" +
+            std::to_string(f.Place.EndColumn) + " " + f.Kind + ": " + Format(f.Text, language) +
+            (f.Hint ? " [hint: " + *f.Hint + "]" : "") +
+            (f.Note ? " [note: " + Format(f.Note->Text, language) + "]" : "") + "\n";
   }
   return text;
 }
 
+// The words of a sentence, a quoted piece of the program counting as one.
+std::size_t WordsOf(const std::string& sentence) {
+  const std::string unquoted = std::regex_replace(sentence, std::regex("'[^']*'"), "Q");
+  std::size_t words = 0;
+  bool inWord = false;
+  for (const char c : unquoted) {
+    const bool blank = c == ' ';
+    if (!blank && !inWord) ++words;
+    inWord = !blank;
+  }
+  return words;
+}
+
 struct FindingCase {
   std::string source;
-  std::uint64_t line, column, endColumn;
+  FindingPlace place;
   std::string kind;
-  std::vector<std::string> gist;  // in the message, or "hint:" and the hint
-  std::size_t count;              // all findings of the program: one per mistake
+  std::string english;  // the finding's sentence
+  std::string czech;
+  std::string note;  // words of its English note, "" where it has none
+  std::optional<std::string> hint;
+  std::size_t count;  // all findings of the program: one per mistake
 };
 
-class FindingTable : public testing::TestWithParam<FindingCase> {};
+class FindingTable : public testing::TestWithParam<FindingCase> {
+ protected:
+  // The program's findings, and the first of the case's kind among them.
+  const Finding& Found() {
+    const FindingCase& c = GetParam();
+    checked_ = Check(c.source);
+    const auto found = std::find_if(checked_.findings.begin(), checked_.findings.end(),
+                                    [&](const Finding& f) { return f.Kind == c.kind; });
+    if (found == checked_.findings.end()) {
+      ADD_FAILURE() << c.source << "\n" << Listed(checked_.findings);
+      static const Finding kNone{};
+      return kNone;
+    }
+    return *found;
+  }
+  Checked checked_;
+};
 
-TEST_P(FindingTable, NamesTheCauseWhereItIs) {
+TEST_P(FindingTable, NamesTheMistakeWhereItIsAndWhatToWrite) {
   const FindingCase& c = GetParam();
-  const Checked checked = Check(c.source);
-  const std::string listed = Listed(checked.findings);
-  EXPECT_EQ(checked.findings.size(), c.count) << c.source << "\n" << listed;
-  EXPECT_EQ(checked.reported, static_cast<int>(checked.findings.size()));
-  const auto found = std::find_if(checked.findings.begin(), checked.findings.end(),
-                                  [&](const Finding& f) { return f.Kind == c.kind; });
-  ASSERT_NE(found, checked.findings.end()) << c.source << "\n" << listed;
-  EXPECT_EQ(found->Line, c.line) << listed;
-  EXPECT_EQ(found->Column, c.column) << listed;
-  EXPECT_EQ(found->EndColumn, c.endColumn) << listed;
-  for (const std::string& words : c.gist) {
-    if (words.starts_with("hint:")) {
-      EXPECT_EQ(found->Hint, words.substr(5)) << listed;
-    } else {
-      EXPECT_NE(found->Message.find(words), std::string::npos) << words << "\n" << listed;
+  const Finding& found = Found();
+  const std::string listed = Listed(checked_.findings);
+  EXPECT_EQ(checked_.findings.size(), c.count) << c.source << "\n" << listed;
+  EXPECT_EQ(checked_.reported, static_cast<int>(checked_.findings.size()));
+  EXPECT_EQ(found.Place.Line, c.place.Line) << listed;
+  EXPECT_EQ(found.Place.Column, c.place.Column) << listed;
+  EXPECT_EQ(found.Place.EndColumn, c.place.EndColumn) << listed;
+  EXPECT_EQ(Format(found.Text, {}), c.english) << listed;
+  EXPECT_EQ(found.Hint, c.hint) << listed;
+  if (c.note.empty()) {
+    EXPECT_FALSE(found.Note) << listed;
+  } else {
+    ASSERT_TRUE(found.Note) << listed;
+    EXPECT_NE(Format(found.Note->Text, {}).find(c.note), std::string::npos) << listed;
+  }
+}
+
+TEST_P(FindingTable, SaysItInCzech) {
+  const Finding& found = Found();
+  EXPECT_EQ(Format(found.Text, LanguageNamed("cs")), GetParam().czech)
+      << Listed(checked_.findings, LanguageNamed("cs"));
+}
+
+// At most fifteen words, a quoted piece of the program counting as one.
+TEST_P(FindingTable, SentenceIsShortInBothLanguages) {
+  const FindingCase& c = GetParam();
+  EXPECT_LE(WordsOf(c.english), 15u) << c.english;
+  EXPECT_LE(WordsOf(c.czech), 15u) << c.czech;
+}
+
+// Every sentence of every finding comes whole from the catalogue: in the made-up language each
+// is wrapped in ⟦ ⟧, with nothing outside.
+TEST_P(FindingTable, EverySentenceComesFromTheCatalogue) {
+  const Catalogue pseudo(TestCatalogueBytes("qps"));
+  ASSERT_FALSE(pseudo.Empty());
+  const Language language{"qps", &pseudo};
+  auto wrapped = [](const std::string& sentence) {
+    return sentence.starts_with("\u27E6") && sentence.ends_with("\u27E7");
+  };
+  const Checked checked = Check(GetParam().source);
+  for (const Finding& finding : checked.findings) {
+    EXPECT_TRUE(wrapped(Format(finding.Text, language))) << Listed({finding}, language);
+    if (finding.Note) {
+      EXPECT_TRUE(wrapped(Format(finding.Note->Text, language))) << Listed({finding}, language);
     }
   }
 }
@@ -85,271 +154,399 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Habits from other turtle languages, each with what to write.
         FindingCase{"p(1)\n  rt(90)\nf(10))",
-                    2,
-                    3,
-                    8,
+                    {2, 3, 8},
                     "unknown-word",
-                    {"'rt' is not a command", "hint:ri(90)"},
+                    "'rt' is not a command: to turn right, write ri(90).",
+                    "'rt' není příkaz: pro otočení doprava napiš ri(90).",
+                    "",
+                    "ri(90)",
                     1},
         FindingCase{"p(1)\nfd 100\nri(90)\n",
-                    2,
-                    1,
-                    6,
+                    {2, 1, 6},
                     "missing-open-paren",
-                    {"'fd 100' has no '('", "'fd100ri'", "takes 90 from line 3",
-                     "'ri(90)' on line 3 is lost", "hint:f(100)"},
+                    "'fd 100' has no '(' and runs into what follows: write f(100).",
+                    "'fd 100' nemá '(' a slije se s tím, co následuje: napiš f(100).",
+                    "The run reads 'fd100ri', swallowing 'ri(90)' on line 3.",
+                    "f(100)",
                     1},
         FindingCase{"p(1)\nri 90\nf(50)\n",
-                    2,
-                    1,
-                    5,
+                    {2, 1, 5},
                     "missing-open-paren",
-                    {"'ri90f'", "takes 50 from line 3 (a turn right by 50)",
-                     "'f(50)' on line 3 is lost", "hint:ri(90)"},
-                    2},  // and nothing is drawn: the move was lost
+                    "'ri 90' has no '(' and runs into what follows: write ri(90).",
+                    "'ri 90' nemá '(' a slije se s tím, co následuje: napiš ri(90).",
+                    "The run reads 'ri90f', swallowing 'f(50)' on line 3.",
+                    "ri(90)",
+                    2},
         FindingCase{"pendown\nf(100)\n",
-                    1,
-                    1,
-                    7,
+                    {1, 1, 7},
                     "missing-open-paren",
-                    {"'pendownf'", "a pen 100 wide", "hint:p(1)"},
+                    "'pendown' has no '(' and runs into what follows: write p(1).",
+                    "'pendown' nemá '(' a slije se s tím, co následuje: napiš p(1).",
+                    "The run reads 'pendownf', swallowing 'f(100)' on line 2.",
+                    "p(1)",
                     2},
         FindingCase{"p(1)\nFORWARD(100)\n",
-                    2,
-                    1,
-                    12,
+                    {2, 1, 12},
                     "capital-letters",
-                    {"small letters", "hint:f(100)"},
+                    "'FORWARD' is in capitals, but commands are small letters: write f(100).",
+                    "'FORWARD' je velkými písmeny, ale příkazy se píšou malými: napiš f(100).",
+                    "",
+                    "f(100)",
                     2},
-        FindingCase{"p(1)\nrepeat 4 [\nf(100)\nri(90)\n]\n",
-                    2,
-                    1,
-                    10,
-                    "no-loops",
-                    {"there are no loops", "swallows 'f(100)' on line 3"},
+        FindingCase{
+            "p(1)\nrepeat 4 [\nf(100)\nri(90)\n]\n",
+            {2, 1, 10},
+            "no-loops",
+            "'repeat 4 [' is not a command: there are no loops, so write the commands out again.",
+            "'repeat 4 [' není příkaz: opakování tu není, napiš příkazy tolikrát, kolikrát je "
+            "chceš.",
+            "It swallows 'f(100)' on line 3, which is not carried out.",
+            std::nullopt,
+            3},
+        FindingCase{"p(1)\nx=50\nf(x)\n",
+                    {2, 1, 4},
+                    "no-variables",
+                    "There are no variables: write the number itself instead of 'x=50'.",
+                    "Proměnné tu nejsou: místo 'x=50' napiš přímo číslo.",
+                    "It swallows 'f(x)' on line 3, which is not carried out.",
+                    std::nullopt,
                     3},
-        FindingCase{
-            "p(1)\nx=50\nf(x)\n", 2, 1, 4, "no-variables", {"there are no variables", "'x=50'"}, 3},
-        // "else {" is one word: the blank goes, and a brace ends a line.
         FindingCase{"p(1) f(10) if(1){ f(10) } else { f(20) } ))\n",
-                    1,
-                    27,
-                    32,
+                    {1, 27, 32},
                     "no-else",
-                    {"there is no else"},
+                    "'else {' is not a command: there is no else, write a second if.",
+                    "'else {' není příkaz: else tu není, napiš druhé if.",
+                    "It swallows '{' on line 1, which is not carried out.",
+                    std::nullopt,
                     2},
-        FindingCase{
-            "p(1) f(10) 1(90) f(10)", 1, 12, 12, "unknown-word", {"the digit 1", "l(90)"}, 2},
-        // The ")" missing, and what stands in its place.
+        FindingCase{"p(1) f(10) 1(90) f(10)",
+                    {1, 12, 12},
+                    "unknown-word",
+                    "The digit 1 stands for the letter l: write l(90).",
+                    "Tady je číslice 1 místo písmene l: napiš l(90).",
+                    "",
+                    "l",
+                    2},
+        // The ')' missing, and what stands in its place.
         FindingCase{"p(1)\nforward(100\nf(50)\nforward(100)\n",
-                    2,
-                    1,
-                    11,
+                    {2, 1, 11},
                     "missing-paren",
-                    {"the ')' of 'forward(100' is missing", "one ')' too few", "hint:forward(100)"},
+                    "'forward(100' is missing its ')': write forward(100).",
+                    "'forward(100' nemá svou ')': napiš forward(100).",
+                    "So the program has one ')' too few and stops one word early.",
+                    "forward(100)",
                     2},
         FindingCase{"p(1)\nf(100]\nri(90)\nf(10)\n",
-                    2,
-                    6,
-                    6,
+                    {2, 6, 6},
                     "wrong-paren",
-                    {"']' stands where a ')' belongs", "hint:)"},
+                    "']' stands where ')' belongs: write ')'.",
+                    "']' je tam, kam patří ')': napiš ')'.",
+                    "So 'f(100' is not closed, and the program has one ')' too few.",
+                    ")",
                     2},
-        FindingCase{"p(1)\nf(100;\nri(90)\nf(10)\n", 2, 6, 6, "wrong-paren", {"';'"}, 2},
+        FindingCase{"p(1)\nf(100;\nri(90)\nf(10)\n",
+                    {2, 6, 6},
+                    "wrong-paren",
+                    "';' stands where ')' belongs: write ')'.",
+                    "';' je tam, kam patří ')': napiš ')'.",
+                    "So 'f(100' is not closed, and the program has one ')' too few.",
+                    ")",
+                    2},
         // Numbers that do not mean what they look like.
-        FindingCase{
-            "p(1)\nf(050)\n", 2, 3, 5, "octal-number", {"octal", "it is 40, not 50", "hint:50"}, 1},
-        FindingCase{"p(1)\nf(10)\nf(08)\n",
-                    3,
-                    3,
-                    4,
+        FindingCase{"p(1)\nf(050)\n",
+                    {2, 3, 5},
                     "octal-number",
-                    {"'08'", "it is 0, and '8' is left over", "hint:8"},
+                    "'050' begins with 0: write it without the 0, as 50.",
+                    "'050' začíná nulou: napiš ho bez ní, jako 50.",
+                    "A number that begins with 0 is counted in eights: it is 40, not 50.",
+                    "50",
                     1},
-        FindingCase{
-            "p(1)\nf(99999999999)\n", 2, 3, 13, "number-too-big", {"becomes 1215752191"}, 1},
+        FindingCase{"p(1)\nf(10)\nf(08)\n",
+                    {3, 3, 4},
+                    "octal-number",
+                    "'08' begins with 0: write it without the 0, as 8.",
+                    "'08' začíná nulou: napiš ho bez ní, jako 8.",
+                    "'8' is left over, but the program ends before it.",
+                    "8",
+                    1},
+        FindingCase{"p(1)\nf(99999999999)\n",
+                    {2, 3, 13},
+                    "number-too-big",
+                    "'99999999999' is too big: a number can be at most 2147483647.",
+                    "'99999999999' je moc velké: číslo může být nejvýš 2147483647.",
+                    "It becomes 1215752191.",
+                    std::nullopt,
+                    1},
         FindingCase{"p(1)\nf(10.5)\n",
-                    2,
-                    3,
-                    6,
+                    {2, 3, 6},
                     "decimal-number",
-                    {"'10.5' has a decimal point", "the number is 10", "hint:10"},
+                    "'10.5' has a decimal point, but numbers are whole: write 10.",
+                    "'10.5' má desetinnou tečku, ale čísla jsou jen celá: napiš 10.",
+                    "'.5' is left over, but the program ends before it.",
+                    "10",
                     1},
         FindingCase{"p(1)\nf(10,5)\n",
-                    2,
-                    3,
-                    6,
+                    {2, 3, 6},
                     "decimal-number",
-                    {"'10,5' has a decimal comma", "'5' is left over"},
+                    "'10,5' has a decimal comma, but numbers are whole: write 10.",
+                    "'10,5' má desetinnou čárku, ale čísla jsou jen celá: napiš 10.",
+                    "'5' is left over, but the program ends before it.",
+                    "10",
                     1},
         FindingCase{"p(1)\nf(100px)\nf(10))\n",
-                    2,
-                    6,
-                    7,
+                    {2, 6, 7},
                     "unit-after-number",
-                    {"'100px'", "read as the command 'p'", "a pen 100 wide"},
+                    "'100px' has a unit, but numbers have none: delete 'px'.",
+                    "'100px' má jednotku, ale čísla žádné nemají: smaž 'px'.",
+                    "'px' is left over and read as p: a pen 100 wide.",
+                    "",
                     1},
-        FindingCase{
-            "p(1)\nri(90\xC2\xB0)\nf(10))\n", 2, 6, 7, "unit-after-number", {"degree sign"}, 1},
-        FindingCase{"p(1)\nf(1O0)\n", 2, 4, 5, "letter-in-number", {"the letter O", "hint:00"}, 1},
+        FindingCase{"p(1)\nri(90\xC2\xB0)\nf(10))\n",
+                    {2, 6, 7},
+                    "unit-after-number",
+                    "'90°' has a degree sign, but numbers have none: delete '°'.",
+                    "'90°' má znak stupňů, ale čísla ho nemají: smaž '°'.",
+                    "'°' is left over and read as a word that does nothing.",
+                    "",
+                    1},
+        FindingCase{"p(1)\nf(1O0)\n",
+                    {2, 4, 5},
+                    "letter-in-number",
+                    "'1O0' has the letter O where a zero belongs: write 100.",
+                    "'1O0' má písmeno O místo nuly: napiš 100.",
+                    "'O0' is left over, but the program ends before it.",
+                    "00",
+                    1},
         FindingCase{"p(1)\nif(4){ f(10) ri(90) }))\n",
-                    2,
-                    1,
-                    5,
+                    {2, 1, 5},
                     "if-not-a-loop",
-                    {"'if(4)' runs its block once", "no loops"},
+                    "'if(4)' carries out the commands in its { } only once.",
+                    "'if(4)' provede příkazy ve svých { } jen jednou.",
+                    "There are no loops: to repeat commands, write them out as many times.",
+                    std::nullopt,
                     1},
         // Colours.
         FindingCase{"p(1)\nc(red)\nf(100))\n",
-                    2,
-                    1,
-                    6,
+                    {2, 1, 6},
                     "colour-name",
-                    {"three numbers", "hint:c(255,0,0)"},
+                    "'c(red)' needs three numbers from 0 to 255: write c(255,0,0).",
+                    "'c(red)' potřebuje tři čísla od 0 do 255: napiš c(255,0,0).",
+                    "The colour stays as it was, and 'red' is read as a word that does nothing.",
+                    "c(255,0,0)",
                     1},
-        FindingCase{"p(1)\nc(#ff0000)\nf(100))\n", 2, 1, 10, "colour-name", {"hint:c(255,0,0)"}, 1},
-        FindingCase{"p(1)\nc(255,0)\nf(10)\n",
-                    2,
-                    1,
-                    8,
-                    "missing-number",
-                    {"has no blue number, so blue is 0"},
-                    1},
+        FindingCase{
+            "p(1)\nc(#ff0000)\nf(100))\n",
+            {2, 1, 10},
+            "colour-name",
+            "'c(#ff0000)' needs three numbers from 0 to 255: write c(255,0,0).",
+            "'c(#ff0000)' potřebuje tři čísla od 0 do 255: napiš c(255,0,0).",
+            "The colour stays as it was, and '#ff0000' is read as a word that does nothing.",
+            "c(255,0,0)",
+            1},
+        FindingCase{
+            "p(1)\nc(255,0)\nf(10)\n",
+            {2, 1, 8},
+            "missing-number",
+            "'c(255,0)' has only two numbers: a colour needs three, for red, green and blue.",
+            "'c(255,0)' má jen dvě čísla: barva potřebuje tři, pro červenou, zelenou a modrou.",
+            "So blue is 0.",
+            std::nullopt,
+            1},
         FindingCase{"p(1)\nc(300,-5,7) f(1)",
-                    2,
-                    1,
-                    11,
+                    {2, 1, 11},
                     "colour-range",
-                    {"300 becomes 255 and -5 becomes 0"},
+                    "A colour's numbers go from 0 to 255: 300 becomes 255, -5 becomes 0.",
+                    "Čísla barvy jsou od 0 do 255: z 300 bude 255, z -5 bude 0.",
+                    "",
+                    std::nullopt,
                     1},
         // Characters pasted from documents.
         FindingCase{"p(1)\nf(\xE2\x88\x92"
                     "10)\n",
-                    2,
-                    3,
-                    5,
+                    {2, 3, 5},
                     "look-alike-character",
-                    {"U+2212 MINUS SIGN", "type '-'", "hint:-"},
+                    "'−' (U+2212) looks like '-' but is another character: type '-'.",
+                    "'−' (U+2212) vypadá jako '-', ale je to jiný znak: napiš '-'.",
+                    "So 'f' finds no number and uses 1 again, the last number read.",
+                    "-",
                     1},
         FindingCase{"p(1) f(10)\xC2\xA0ri(90) f(10))",
-                    1,
-                    11,
-                    12,
+                    {1, 11, 12},
                     "look-alike-character",
-                    {"U+00A0 NO-BREAK SPACE", "ordinary blank"},
+                    "A special blank (U+00A0) stands here: type an ordinary blank.",
+                    "Tady je zvláštní mezera (U+00A0): napiš obyčejnou mezeru.",
+                    "So ' ri' is not a command, and nothing happens here.",
+                    " ",
                     1},
         FindingCase{"\xEF\xBB\xBFp(1)\nf(100))\n",
-                    1,
-                    1,
-                    3,
+                    {1, 1, 3},
                     "look-alike-character",
-                    {"byte order mark", "U+FEFF", "'p' is no command"},
+                    "An invisible character (U+FEFF) stands at the start of the file: delete it.",
+                    "Na začátku souboru je neviditelný znak (U+FEFF): smaž ho.",
+                    "Some editors write it; because of it, 'p' is not a command.",
+                    "",
                     2},
         FindingCase{"p(1)\nf\xEF\xBC\x88"
                     "100\xEF\xBC\x89\nf(10)\n",
-                    2,
-                    2,
-                    4,
+                    {2, 2, 4},
                     "look-alike-character",
-                    {"U+FF08 FULLWIDTH LEFT PARENTHESIS", "hint:("},
+                    "'（' (U+FF08) looks like '(' but is another character: type '('.",
+                    "'（' (U+FF08) vypadá jako '(', ale je to jiný znak: napiš '('.",
+                    "So 'f（100）' does not do what it shows.",
+                    "(",
                     1},
-        FindingCase{std::string("p\0(\0"
-                                "1\0)\0",
+        FindingCase{std::string("p\x00(\x00"
+                                "1\x00)\x00",
                                 8),
-                    1,
-                    1,
-                    2,
+                    {1, 1, 2},
                     "utf16-file",
-                    {"UTF-16"},
+                    "This file cannot be read: save it as plain text.",
+                    "Tento soubor nejde přečíst: ulož ho jako obyčejný text.",
+                    "Every letter has a zero byte beside it (UTF-16), so no command can be read.",
+                    std::nullopt,
                     1},
         // Comments the language does not have.
         FindingCase{"// a square\np(1)\nf(100)\n",
-                    1,
-                    1,
-                    11,
+                    {1, 1, 11},
                     "no-comments",
-                    {"there are no comments", "swallows 'p(1)' on line 2"},
+                    "There are no comments: put '// a square' inside if(0){ }, or delete it.",
+                    "Komentáře tu nejsou: dej '// a square' dovnitř if(0){ }, nebo to smaž.",
+                    "It swallows 'p(1)' on line 2, which is not carried out.",
+                    std::nullopt,
                     3},
         FindingCase{"p(1) f(10)\n# side\nf(20)\nf(20)\n",
-                    2,
-                    1,
-                    6,
+                    {2, 1, 6},
                     "no-comments",
-                    {"'# side'", "swallows 'f(20)' on line 3"},
+                    "There are no comments: put '# side' inside if(0){ }, or delete it.",
+                    "Komentáře tu nejsou: dej '# side' dovnitř if(0){ }, nebo to smaž.",
+                    "It swallows 'f(20)' on line 3, which is not carried out.",
+                    std::nullopt,
                     2},
-        // The count of ")" that ends the run, pointing back at its cause.
-        FindingCase{
-            "p(1)\n  rt(90)\nf(1)\nf(2)",
-            4,
-            1,
-            4,
-            "paren-count-stop",
-            {"'f(2)' is not carried out, nor anything after it", "because of 'rt' on line 2"},
-            2},
-        FindingCase{"fd 100\nrt 90\n",
-                    1,
-                    1,
-                    2,
+        // The count of ')' that ends the run, pointing back at its cause.
+        FindingCase{"p(1)\n  rt(90)\nf(1)\nf(2)",
+                    {4, 1, 4},
                     "paren-count-stop",
-                    {"stops before its first word", "nothing is drawn", "as f(100)"},
+                    "The program stops here because 'rt' on line 2 uses up a ')'.",
+                    "Program tady skončí, protože 'rt' na řádku 2 spotřebuje jednu ')'.",
+                    "The program carries out one word for each ')', and it has 4: 'f(2)' and all "
+                    "after it are left out.",
+                    std::nullopt,
+                    2},
+        FindingCase{"fd 100\nrt 90\n",
+                    {1, 1, 2},
+                    "paren-count-stop",
+                    "The program has no ')', so nothing runs: write commands like f(100).",
+                    "Program nemá žádnou ')', takže se nic neprovede: piš příkazy jako f(100).",
+                    "The program carries out one word for each ')' it has.",
+                    std::nullopt,
                     1},
         FindingCase{"p(1) if(1){ f(10) } f(20)",
-                    1,
-                    19,
-                    19,
+                    {1, 19, 19},
                     "paren-count-stop",
-                    {"add one ')' at the end for each brace"},
+                    "The program stops here: each '{' and '}' it reads also uses up a ')'.",
+                    "Program tady skončí: každá '{' a '}' také spotřebuje jednu ')'.",
+                    "The program carries out one word for each ')', and it has 4: '}' and all "
+                    "after it are left out.",
+                    std::nullopt,
                     1},
         // What draws nothing, said once, by its cause.
         FindingCase{"f(100)\nri(90)\nf(100)\n",
-                    1,
-                    1,
-                    6,
+                    {1, 1, 6},
                     "nothing-drawn",
-                    {"the pen is up", "p(1) before the first f"},
+                    "The pen is up: put it down with p(1) before the first f.",
+                    "Pero je zvednuté: polož ho pomocí p(1) před prvním f.",
+                    "The turtle starts with its pen up, so nothing is drawn.",
+                    std::nullopt,
                     1},
         FindingCase{"p(1) p(0) f(100)",
-                    1,
-                    11,
-                    16,
+                    {1, 11, 16},
                     "nothing-drawn",
-                    {"every move is made with the pen up", "'p(0)' on line 1"},
+                    "Every move is made with the pen up: put it down with p(1).",
+                    "Všechny tahy jsou se zvednutým perem: polož ho pomocí p(1).",
+                    "'p(0)' on line 1 lifts the pen.",
+                    std::nullopt,
                     1},
-        FindingCase{"p(3) f(0) ri(90) f(0)", 1, 6, 9, "nothing-drawn", {"length 0"}, 1},
-        FindingCase{"", 1, 1, 1, "nothing-drawn", {"the file is empty"}, 1},
-        FindingCase{" \n\t\r\n", 1, 1, 1, "nothing-drawn", {"no word"}, 1},
-        FindingCase{
-            "p(1)\nf(1000)\nf(10)\n", 3, 1, 5, "off-picture", {"(350, -650) to (350, -660)"}, 1},
+        FindingCase{"p(3) f(0) ri(90) f(0)",
+                    {1, 6, 9},
+                    "nothing-drawn",
+                    "Every move made with the pen down has length 0, so nothing is drawn.",
+                    "Každý tah s položeným perem má délku 0, takže se nic nenakreslí.",
+                    "",
+                    std::nullopt,
+                    1},
+        FindingCase{"",
+                    {1, 1, 1},
+                    "nothing-drawn",
+                    "The file is empty, so nothing is drawn.",
+                    "Soubor je prázdný, takže se nic nenakreslí.",
+                    "",
+                    std::nullopt,
+                    1},
+        FindingCase{" \n\t\r\n",
+                    {1, 1, 1},
+                    "nothing-drawn",
+                    "The file holds no command, so nothing is drawn.",
+                    "V souboru není žádný příkaz, takže se nic nenakreslí.",
+                    "",
+                    std::nullopt,
+                    1},
+        FindingCase{"p(1)\nf(1000)\nf(10)\n",
+                    {3, 1, 5},
+                    "off-picture",
+                    "'f(10)' moves the turtle off the picture: nothing of this move is seen.",
+                    "'f(10)' posune želvu mimo obrázek: z tohoto tahu nic neuvidíš.",
+                    "The turtle goes from (350, -650) to (350, -660); the picture goes from (0, 0) "
+                    "to (699, 699).",
+                    std::nullopt,
+                    1},
         // Earlier kinds keep their places.
         FindingCase{"p(1) f(25)\r\n\tf()\r\n",
-                    2,
-                    2,
-                    2,
+                    {2, 2, 2},
                     "missing-number",
-                    {"'f' has no number, so it uses 25"},
+                    "'f' has no number: write one in its brackets.",
+                    "'f' nemá číslo: napiš ho do závorek.",
+                    "It uses 25 again, the last number read.",
+                    std::nullopt,
                     1},
         FindingCase{"p(1) if(0) f(5) {f(6)} f(7)",
-                    1,
-                    6,
-                    7,
+                    {1, 6, 7},
                     "if-passes-over",
-                    {"no block right after it"},
+                    "'if(0)' has no '{' right after it: all up to the next {...} is skipped.",
+                    "Hned za 'if(0)' není '{': přeskočí se vše až po další {...} včetně.",
+                    "",
+                    std::nullopt,
                     1},
-        FindingCase{"p(1) f(1)}f(2))", 1, 10, 10, "stray-brace", {"closes no block"}, 1},
-        FindingCase{"p(1)\n{\nf(1))", 2, 1, 1, "open-brace", {"still open"}, 1}));
+        FindingCase{"p(1) f(1)}f(2))",
+                    {1, 10, 10},
+                    "stray-brace",
+                    "'}' has no '{' before it: delete it.",
+                    "'}' nemá před sebou '{': smaž ji.",
+                    "It does nothing, but it still uses up a ')'.",
+                    std::nullopt,
+                    1},
+        FindingCase{"p(1)\n{\nf(1))",
+                    {2, 1, 1},
+                    "open-brace",
+                    "'{' is never closed: add '}' after its commands.",
+                    "'{' se nikde neuzavře: přidej '}' za její příkazy.",
+                    "",
+                    std::nullopt,
+                    1}));
 
 TEST(ProgramCheck, WordsStayOnTheirLineAndWholeCharactersWhenShortened) {
   // A word glued to the next line's letters is shown as it stands on its own line.
   const Checked glued = Check("p(1) f(10)\nabc=5\nf(20))");
   ASSERT_FALSE(glued.findings.empty());
-  EXPECT_NE(glued.findings[0].Message.find("'abc=5'"), std::string::npos) << Listed(glued.findings);
-  EXPECT_EQ(glued.findings[0].Message.find("abc=5f"), std::string::npos);
+  const std::string sentence = Format(glued.findings[0].Text, {});
+  EXPECT_NE(sentence.find("'abc=5'"), std::string::npos) << Listed(glued.findings);
+  EXPECT_EQ(sentence.find("abc=5f"), std::string::npos);
   // A long word of two-byte letters is cut between letters, never inside one.
   std::string word;
   for (int i = 0; i < 20; ++i) word += "\xC5\xBE";  // U+017E, two bytes
   const Checked cut = Check("p(1) f(10) x" + word + " f(10))");
   ASSERT_FALSE(cut.findings.empty());
-  const std::string& message = cut.findings[0].Message;
+  ASSERT_TRUE(cut.findings[0].Note);
+  const std::string message = Format(cut.findings[0].Note->Text, {});
   EXPECT_NE(message.find("'x" + word.substr(0, 22) + "...'"), std::string::npos) << message;
 }
 
@@ -366,8 +563,8 @@ TEST(ProgramCheck, MoveLimitThatStopsTheProgramIsReportedOnceWhereItStops) {
   const Checked checked = Check("p(1)\nf(1)\nf(2)\n  f(3)\nf(4)", host);
   ASSERT_EQ(checked.findings.size(), 1u) << Listed(checked.findings);
   EXPECT_EQ(checked.findings[0].Kind, "move-limit-stop");
-  EXPECT_EQ(checked.findings[0].Line, 4u);
-  EXPECT_EQ(checked.findings[0].Column, 3u);
+  EXPECT_EQ(checked.findings[0].Place.Line, 4u);
+  EXPECT_EQ(checked.findings[0].Place.Column, 3u);
   EXPECT_EQ(checked.outcome.Stop, RunEnd::MoveLimit);
   EXPECT_EQ(checked.outcome.StopCount, 2);
   EXPECT_EQ(checked.outcome.ForwardMoves, 2u);
@@ -379,7 +576,8 @@ TEST(ProgramCheck, MoveLimitOfZeroIsWhyNothingIsDrawn) {
   const Checked checked = Check("p(1) f(10)", host);
   ASSERT_EQ(checked.findings.size(), 1u) << Listed(checked.findings);
   EXPECT_EQ(checked.findings[0].Kind, "nothing-drawn");
-  EXPECT_NE(checked.findings[0].Message.find("move limit is 0"), std::string::npos);
+  EXPECT_EQ(Format(checked.findings[0].Text, {}),
+            "The move limit is 0, so nothing is drawn: make it more than 0.");
 }
 
 TEST(ProgramCheck, SourceLinesAreTheLinesAsWritten) {

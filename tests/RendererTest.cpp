@@ -22,10 +22,13 @@ struct Result {
   std::string errors;
 };
 
+// The renderer runs in English unless program sets its language (or any other variable) first:
+// "LANG=cs_CZ.UTF-8 " TURTLE_RENDER.
 Result Render(const TempFolder& folder, const std::string& arguments,
               const std::string& program = TURTLE_RENDER) {
-  const std::string command = "cd '" + folder.Path().string() + "' && " + program + " " +
-                              arguments + " 2>stderr.txt >stdout.txt";
+  const std::string command = "cd '" + folder.Path().string() +
+                              "' && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 " +
+                              program + " " + arguments + " 2>stderr.txt >stdout.txt";
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), ReadBytes(folder / "stderr.txt")};
 }
@@ -148,7 +151,8 @@ TEST(Renderer, CheckWritesOneJsonDocument) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.errors, "turtle-render: Cannot open file missing.txt\n");
   const auto document = nlohmann::json::parse(ReadBytes(folder / "stdout.txt"));
-  EXPECT_EQ(document["version"], 1);
+  EXPECT_EQ(document["version"], 2);
+  EXPECT_EQ(document["language"], "en");
   const auto& sources = document["sources"];
   ASSERT_EQ(sources.size(), 3u);
   EXPECT_EQ(sources[0]["name"], "faulty.txt");
@@ -161,6 +165,44 @@ TEST(Renderer, CheckWritesOneJsonDocument) {
   EXPECT_EQ(sources[2]["forward_moves"], 2);
   EXPECT_EQ(sources[2]["stop"]["reason"], "end");
   EXPECT_TRUE(sources[2]["findings"].empty());
+}
+
+// The language is chosen as GNU gettext chooses it, also where the locale is not installed
+// (a fresh Debian machine has only C.UTF-8); the window's error lines stay as they are.
+TEST(Renderer, CheckSpeaksTheLanguageTheEnvironmentAsksFor) {
+  TempFolder folder;
+  WriteBytes(folder / "faulty.txt", "p(1) qq(5) f(10)");
+  const std::string czech = "faulty.txt:1:6: warning: 'qq' není příkaz";
+  const std::string english = "faulty.txt:1:6: warning: 'qq' is not a command";
+  const std::pair<const char*, const std::string*> environments[] = {
+      {"LANGUAGE=cs:en", &english},
+      {"LC_ALL=C LANGUAGE=cs", &english},
+      {"LANG=C.UTF-8 LANGUAGE=cs", &english},
+      {"LANG=en_GB.UTF-8 LANGUAGE=cs:en", &czech},
+      {"LANG=cs_CZ.UTF-8", &czech},
+      {"LANG=de_DE.UTF-8 LANGUAGE=de:cs", &czech},
+      {"LANG=de_DE.UTF-8", &english},
+      {"LC_ALL=C.UTF-8 LC_MESSAGES=cs_CZ.UTF-8", &english},
+      {"", &english},  // nothing set
+  };
+  for (const auto& [environment, expected] : environments) {
+    Render(folder, "--check faulty.txt missing.txt",
+           std::string("env -u LANG ") + environment + " " + TURTLE_RENDER);
+    const std::string report = ReadBytes(folder / "stdout.txt");
+    EXPECT_EQ(report.substr(0, expected->size()), *expected) << environment << "\n" << report;
+  }
+
+  const auto usage = Render(folder, "--bogus", "LANG=cs_CZ.UTF-8 " TURTLE_RENDER);
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_TRUE(usage.errors.starts_with("turtle-render: neznámá volba --bogus\nPoužití: "))
+      << usage.errors;
+  EXPECT_EQ(Render(folder, "--help", "LANG=cs_CZ.UTF-8 " TURTLE_RENDER).status, 0);
+  EXPECT_TRUE(ReadBytes(folder / "stdout.txt").starts_with("Použití: turtle-render"));
+  const auto check =
+      Render(folder, "--check faulty.txt missing.txt", "LANG=cs_CZ.UTF-8 " TURTLE_RENDER);
+  EXPECT_EQ(check.errors, "turtle-render: Cannot open file missing.txt\n");
+  const std::string report = ReadBytes(folder / "stdout.txt");
+  EXPECT_TRUE(report.ends_with("\nfaulty.txt: 3 nálezy\n")) << report;
 }
 
 TEST(Renderer, PictureOnStandardOutputAndByExtension) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Language.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
 #include "TempFolder.h"
@@ -40,8 +41,9 @@ class FindingLines : public FindingSink {
   explicit FindingLines(std::FILE* out) : out_(out) {}
   void Add(const Finding& finding) override {
     std::fprintf(out_, "prog.txt:%llu:%llu: warning: %s\n",
-                 static_cast<unsigned long long>(finding.Line),
-                 static_cast<unsigned long long>(finding.Column), finding.Message.c_str());
+                 static_cast<unsigned long long>(finding.Place.Line),
+                 static_cast<unsigned long long>(finding.Place.Column),
+                 Format(finding.Text, {}).c_str());
   }
 
  private:

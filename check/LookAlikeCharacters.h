@@ -1,5 +1,6 @@
 // Characters that look like ones the language uses, or like nothing, and come into programs
-// pasted from documents and web pages: each named by its code point, with what to type instead.
+// pasted from documents and web pages: each with what to type instead (its Unicode name stands
+// beside it in the table).
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,6 @@
 
 struct LookAlike {
   char32_t CodePoint;
-  const char* Name;     // the character's Unicode name
   const char* Instead;  // what to type instead, "" for nothing
 };
 

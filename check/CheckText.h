@@ -1,12 +1,13 @@
 // How --check quotes what a learner wrote: as it stands in the source, shortened at a whole
-// UTF-8 character with "..." when long, and the small pieces of text its findings are built of.
+// UTF-8 character with "..." when long, and the small pieces of the source its checks look at.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// 'word', shortened past 24 bytes at the end of a whole character.
-std::string Quoted(const std::string& text);
+// A piece of the program as a message quotes it: shortened past 24 bytes, at the end of a whole
+// character, with "...".
+std::string Shortened(const std::string& text);
 
 // The leading ASCII letters of text, in small letters ("FORWARD100" gives "forward").
 std::string LeadingLetters(const std::string& text);
@@ -22,6 +23,3 @@ bool LooksLikeNumber(const std::string& text);
 inline bool IsBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-// "1 word", "2 words".
-std::string Counted(std::uint64_t count, const char* singular, const char* plural);

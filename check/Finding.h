@@ -1,5 +1,6 @@
-// What --check reports about a program and how its run ended: the checks produce findings, the
-// report (text for people, JSON for the web page and editors) decides how they look.
+// What --check reports about a program and how its run ended: the checks produce findings as
+// values (a message id and its arguments), and the report makes their sentences in the reader's
+// language and decides how they look (text for people, JSON for the web page and editors).
 #pragma once
 
 #include <cstdint>
@@ -7,13 +8,27 @@
 #include <optional>
 #include <string>
 
+#include "Message.h"
+
+// A place in the source: a span of bytes on one line.
+struct FindingPlace {
+  std::uint64_t Line = 1;       // from 1
+  std::uint64_t Column = 1;     // the span's first byte on that line, from 1
+  std::uint64_t EndColumn = 1;  // the span's last byte on that line, from 1, inclusive
+};
+
+// What happened because of a mistake, at the place it speaks of.
+struct FindingNote {
+  FindingPlace Place;
+  Message Text;
+};
+
 struct Finding {
-  std::uint64_t Line = 1;           // from 1
-  std::uint64_t Column = 1;         // the span's first byte on that line, from 1
-  std::uint64_t EndColumn = 1;      // the span's last byte on that line, from 1, inclusive
+  FindingPlace Place;
   std::string Kind;                 // a stable name: "unknown-word", "missing-paren", ...
-  std::string Message;              // the whole sentence a learner reads, its cause first
+  Message Text;                     // the mistake at its place and what to write instead
   std::optional<std::string> Hint;  // what to write in the span's place, where that is known
+  std::optional<FindingNote> Note;
 };
 
 enum class RunEnd { End, MoveLimit, ParenCount };

@@ -24,9 +24,22 @@ json StopOf(const RunOutcome& outcome) {
   return {{"reason", "end"}};
 }
 
+json ArgumentsOf(const Message& message) {
+  json arguments = json::object();
+  for (const MessageArgument& argument : message.Arguments) {
+    if (const auto* text = std::get_if<std::string>(&argument.Value)) {
+      arguments[argument.Name] = *text;
+    } else {
+      arguments[argument.Name] = std::get<std::int64_t>(argument.Value);
+    }
+  }
+  return arguments;
+}
+
 }  // namespace
 
-JsonReport::JsonReport(std::FILE* out) : out_(out), document_(std::make_unique<Document>()) {}
+JsonReport::JsonReport(std::FILE* out, Language language)
+    : out_(out), language_(std::move(language)), document_(std::make_unique<Document>()) {}
 
 JsonReport::~JsonReport() = default;
 
@@ -35,13 +48,28 @@ void JsonReport::Begin(const std::string& name, SourceLineLookup) {
 }
 
 void JsonReport::Show(const Finding& finding) {
+  json note = nullptr;
+  if (finding.Note) {
+    const FindingNote& told = *finding.Note;
+    note = {
+        {"line", told.Place.Line},
+        {"column", told.Place.Column},
+        {"end_column", told.Place.EndColumn},
+        {"message", Format(told.Text, language_)},
+        {"id", told.Text.Id},
+        {"arguments", ArgumentsOf(told.Text)},
+    };
+  }
   document_->Source["findings"].push_back({
-      {"line", finding.Line},
-      {"column", finding.Column},
-      {"end_column", finding.EndColumn},
+      {"line", finding.Place.Line},
+      {"column", finding.Place.Column},
+      {"end_column", finding.Place.EndColumn},
       {"kind", finding.Kind},
-      {"message", finding.Message},
+      {"message", Format(finding.Text, language_)},
+      {"id", finding.Text.Id},
+      {"arguments", ArgumentsOf(finding.Text)},
       {"hint", finding.Hint ? json(*finding.Hint) : json(nullptr)},
+      {"note", std::move(note)},
   });
 }
 
@@ -61,7 +89,9 @@ void JsonReport::Failed(const std::string& message, std::uint64_t, std::uint64_t
 }
 
 void JsonReport::Finish() {
-  const json document = {{"version", kJsonReportVersion}, {"sources", document_->Sources}};
+  const json document = {{"version", kJsonReportVersion},
+                         {"language", language_.Code},
+                         {"sources", document_->Sources}};
   // Names and words of the source that are no UTF-8 are written with U+FFFD in their place,
   // since JSON text is Unicode.
   const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

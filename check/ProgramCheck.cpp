@@ -41,17 +41,22 @@ void ProgramCheck::Report(Finding finding) {
   ++reported_;
 }
 
-void ProgramCheck::AddCause(const std::string& cause) {
-  if (cause_.empty()) cause_ = cause;
+void ProgramCheck::AddCause(CauseKind kind, const std::string& text, std::uint64_t line) {
+  if (!cause_) cause_ = Cause{kind, text, line};
   ++causes_;
 }
 
 void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
   if (wordsRead_ == 0 && LooksLikeUtf16(bytes_->Read(0, 2))) {
-    Report({1, 1, 2, "utf16-file",
-            "the file is saved as UTF-16, with a zero byte beside every letter, so no command "
-            "can be read from it: save it as plain text (UTF-8)",
-            std::nullopt});
+    Finding finding{{1, 1, 2},
+                    "utf16-file",
+                    Msg("This file cannot be read: save it as plain text."),
+                    std::nullopt,
+                    std::nullopt};
+    finding.Note = FindingNote{
+        finding.Place,
+        Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
+    Report(std::move(finding));
     silenced_ = true;
   }
   ++wordsRead_;
@@ -95,8 +100,9 @@ void ProgramCheck::WordDone(const RunContext& run) {
     if (!openBraces_.empty()) {
       openBraces_.pop_back();
     } else if (!leftOver_) {
-      Report(At(WordSpan(), "stray-brace",
-                "'}' closes no block, so it does nothing here (but it still counts as a word)"));
+      Finding finding = At(WordSpan(), "stray-brace", Msg("'}' has no '{' before it: delete it."));
+      finding.Note = NoteAt(WordSpan(), Msg("It does nothing, but it still uses up a ')'."));
+      Report(std::move(finding));
     }
   }
   if (!leftOver_) CheckWord(run);
@@ -130,12 +136,19 @@ void ProgramCheck::FollowDrawing(const RunContext& run) {
   }
   if (offPicture_) return;
   offPicture_ = true;
-  Report(At(CommandSpan(wordOffset_), "off-picture",
-            "this move takes the turtle from (" + std::to_string(from.X) + ", " +
-                std::to_string(from.Y) + ") to (" + std::to_string(to.X) + ", " +
-                std::to_string(to.Y) +
-                "), wholly outside the picture, which runs from (0, 0) to (699, 699), so "
-                "nothing of it is drawn"));
+  const Span move = CommandSpan(wordOffset_);
+  Finding finding =
+      At(move, "off-picture",
+         Msg("'{word}' moves the turtle off the picture: nothing of this move is seen.")
+             .With("word", Shortened(move.Text)));
+  // TRANSLATORS: the numbers are the turtle's places in pixels, (x, y) from the top left.
+  finding.Note = NoteAt(move, Msg("The turtle goes from ({x1}, {y1}) to ({x2}, {y2}); the picture "
+                                  "goes from (0, 0) to (699, 699).")
+                                  .With("x1", from.X)
+                                  .With("y1", from.Y)
+                                  .With("x2", to.X)
+                                  .With("y2", to.Y));
+  Report(std::move(finding));
 }
 
 void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) {
@@ -150,51 +163,70 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
     ReportPendingParens(true);
     return;
   }
-  const std::string count = std::to_string(limit);
   if (reason == Stop::MoveLimit) {
     if (wordsRead_ == 0 && limit <= 0) {
       nothingDrawnSaid_ = true;
       Report(At(next, "nothing-drawn",
-                "the move limit is " + count +
-                    ", so the program stops before its first word and nothing is drawn: "
-                    "give a move limit above 0"));
+                Msg("The move limit is {number}, so nothing is drawn: make it more than 0.")
+                    .With("number", limit)));
       return;
     }
-    Report(At(next, "move-limit-stop",
-              "the move limit, " + count +
-                  ", stops the program here: this and the later commands are not carried out"));
+    Finding finding =
+        At(next, "move-limit-stop",
+           Msg("The move limit, {number}, stops the program here.").With("number", limit));
+    finding.Note = NoteAt(next, Msg("This command and those after it are not carried out."));
+    Report(std::move(finding));
     return;
   }
   ReportPendingParens(true);
   if (wordsRead_ == 0) {
     nothingDrawnSaid_ = true;
-    Report(At(next, "paren-count-stop",
-              "the program stops before its first word, " + Quoted(next.Text) +
-                  ", so nothing is drawn: it reads one word for each ')' it has, and it has " +
-                  count + "; write each command with its numbers in parentheses, as f(100)"));
+    Finding finding =
+        At(next, "paren-count-stop",
+           Msg("The program has no ')', so nothing runs: write commands like f(100)."));
+    finding.Note = NoteAt(next, Msg("The program carries out one word for each ')' it has."));
+    Report(std::move(finding));
     return;
   }
-  std::string message =
-      "the program stops here: it reads one word for each ')' it has, and it "
-      "has " +
-      count + ", so " + Quoted(next.Text) + " is not carried out, nor anything after it";
-  if (!cause_.empty()) {
-    message += "; this is because of " + cause_;
-    if (causes_ > 1) message += " (and " + Counted(causes_ - 1, "more mistake", "more") + " above)";
-  } else if (bracesRead_ > 0) {
-    message +=
-        "; each '{' and '}' the run reads counts as a word, so to let the program finish, add "
-        "one ')' at the end for each brace the run reads (two for each if(n){...} whose n is "
-        "not 0)";
+  Finding finding = At(next, "paren-count-stop", StopMessage());
+  finding.Note = NoteAt(next, Msg("The program carries out one word for each ')', and it has "
+                                  "{count}: '{word}' and all after it are left out.")
+                                  .With("count", limit)
+                                  .With("word", Shortened(next.Text)));
+  Report(std::move(finding));
+}
+
+// Where the count of ')' ends the run: the first mistake that cost it a word, or the braces.
+Message ProgramCheck::StopMessage() const {
+  if (!cause_) {
+    if (bracesRead_ > 0) {
+      return Msg("The program stops here: each '{' and '}' it reads also uses up a ')'.");
+    }
+    return Msg("The program stops here: it has too few ')'.");
   }
-  Report(At(next, "paren-count-stop", message));
+  Message message;
+  switch (cause_->Kind) {
+    case CauseKind::Word:
+      message = Msg("The program stops here because '{word}' on line {line} uses up a ')'.");
+      break;
+    case CauseKind::MissingParen:
+      message = Msg("The program stops here: the ')' of '{word}' on line {line} is missing.");
+      break;
+    case CauseKind::WrongMark:
+      message = Msg("The program stops here: on line {line}, '{word}' stands where ')' belongs.");
+      break;
+    case CauseKind::Character:
+      message = Msg("The program stops here because of the character {word} on line {line}.");
+      break;
+  }
+  return message.With("word", cause_->Text).With("line", static_cast<std::int64_t>(cause_->Line));
 }
 
 void ProgramCheck::ReportPendingParens(bool stopped) {
-  for (std::size_t i = 0; i < pendingParens_.size(); ++i) {
-    Finding finding = std::move(pendingParens_[i]);
-    finding.Message += stopped ? ", so the program has one ')' too few and stops a word early"
-                               : "; a spare ')' later lets the program run to its end anyway";
+  for (Finding& finding : pendingParens_) {
+    finding.Note = FindingNote{
+        finding.Place, stopped ? Msg("So the program has one ')' too few and stops one word early.")
+                               : Msg("A spare ')' later lets the program run to its end anyway.")};
     Report(std::move(finding));
   }
   pendingParens_.clear();
@@ -202,41 +234,49 @@ void ProgramCheck::ReportPendingParens(bool stopped) {
 
 void ProgramCheck::ReportNothingDrawn() {
   if (drew_ || nothingDrawnSaid_ || silenced_) return;
-  const std::string earlier = reported_ > 0 ? " (see the findings above)" : "";
+  // The findings above may be why: said in a note, where nothing else is.
+  auto report = [&](Finding finding) {
+    if (reported_ > 0 && !finding.Note) {
+      finding.Note = FindingNote{finding.Place, Msg("The findings above may be why.")};
+    }
+    Report(std::move(finding));
+  };
+  const Span start{0, {1, 1}, ""};
   if (wordsRead_ == 0) {
-    const std::string what =
-        bytes_->Available() && bytes_->Size() == 0 ? "the file is empty" : "the file holds no word";
-    Report({1, 1, 1, "nothing-drawn", what + ", so nothing is drawn" + earlier, std::nullopt});
+    report(At(start, "nothing-drawn",
+              bytes_->Available() && bytes_->Size() == 0
+                  ? Msg("The file is empty, so nothing is drawn.")
+                  : Msg("The file holds no command, so nothing is drawn.")));
     return;
   }
   if (!firstMove_) {
-    Report({1, 1, 1, "nothing-drawn",
-            "no 'f' is carried out, so the turtle never moves and nothing is drawn" + earlier,
-            std::nullopt});
+    report(At(start, "nothing-drawn",
+              Msg("No f is carried out, so the turtle never moves and nothing is drawn.")));
     return;
   }
   if (!penEverDown_) {
-    Report(At(*firstMove_, "nothing-drawn",
-              "the pen is up when the turtle moves (it starts with its pen up), so nothing is "
-              "drawn: put the pen down with p(1) before the first f" +
-                  earlier));
+    Finding finding = At(*firstMove_, "nothing-drawn",
+                         Msg("The pen is up: put it down with p(1) before the first f."));
+    finding.Note =
+        NoteAt(*firstMove_, Msg("The turtle starts with its pen up, so nothing is drawn."));
+    report(std::move(finding));
     return;
   }
   if (drawingMoves_ == 0) {
-    std::string lifted;
+    Finding finding = At(*firstMove_, "nothing-drawn",
+                         Msg("Every move is made with the pen up: put it down with p(1)."));
     if (lastPenUp_) {
       const Span penUp = CommandSpan(*lastPenUp_);
-      lifted = " (" + Quoted(penUp.Text) + OnLine(penUp) + " lifts it)";
+      finding.Note = NoteAt(penUp, Msg("'{word}' on line {line} lifts the pen.")
+                                       .With("word", Shortened(penUp.Text))
+                                       .With("line", static_cast<std::int64_t>(penUp.Place.Line)));
     }
-    Report(At(*firstMove_, "nothing-drawn",
-              "every move is made with the pen up" + lifted +
-                  ", so nothing is drawn: put the pen down with p(1) before the first f" +
-                  earlier));
+    report(std::move(finding));
     return;
   }
   if (offPicture_) return;  // said where the turtle went
-  Report(At(*firstMove_, "nothing-drawn",
-            "every move made with the pen down has the length 0, so nothing is drawn" + earlier));
+  report(At(*firstMove_, "nothing-drawn",
+            Msg("Every move made with the pen down has length 0, so nothing is drawn.")));
 }
 
 void ProgramCheck::Finish() {
@@ -245,7 +285,7 @@ void ProgramCheck::Finish() {
   if (outcome_.Stop == RunEnd::End) {
     for (const std::uint64_t offset : openBraces_) {
       Report(At(SpanAt(offset, SourceEnd(offset, 1)), "open-brace",
-                "'{' is still open when the program ends: no '}' closes it"));
+                Msg("'{' is never closed: add '}' after its commands.")));
     }
   }
   ReportNothingDrawn();
@@ -253,10 +293,30 @@ void ProgramCheck::Finish() {
 
 // Places and texts.
 
-Finding ProgramCheck::At(const Span& span, const char* kind, std::string message) const {
-  const std::uint64_t length = span.Text.empty() ? 1 : span.Text.size();
-  return {span.Place.Line,    span.Place.Column, span.Place.Column + length - 1, kind,
-          std::move(message), std::nullopt};
+namespace {
+
+FindingPlace PlaceOf(const SourcePlace& place, std::uint64_t length) {
+  return {place.Line, place.Column, place.Column + std::max<std::uint64_t>(length, 1) - 1};
+}
+
+}  // namespace
+
+Finding ProgramCheck::At(const Span& span, const char* kind, Message text) const {
+  return {PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt};
+}
+
+FindingNote ProgramCheck::NoteAt(const Span& span, Message text) {
+  return {PlaceOf(span.Place, span.Text.size()), std::move(text)};
+}
+
+std::optional<FindingNote> ProgramCheck::SwallowedNote() const {
+  if (!WordRunsOn()) return std::nullopt;
+  const std::uint64_t continuation = WordContinuation();
+  if (continuation == wordOffset_) return std::nullopt;
+  const Span lost = CommandSpan(continuation);
+  return NoteAt(lost, Msg("It swallows '{word}' on line {line}, which is not carried out.")
+                          .With("word", Shortened(lost.Text))
+                          .With("line", static_cast<std::int64_t>(lost.Place.Line)));
 }
 
 ProgramCheck::Span ProgramCheck::SpanAt(std::uint64_t commandOffset,

@@ -2,20 +2,13 @@
 
 #include <cctype>
 
-std::string Quoted(const std::string& text) {
+std::string Shortened(const std::string& text) {
   constexpr std::size_t kLongest = 24;
-  std::string quoted(1, '\'');
-  if (text.size() <= kLongest) {
-    quoted += text;
-  } else {
-    std::size_t cut = kLongest;
-    // Back to the first byte of the character the cut would fall into.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    quoted.append(text, 0, cut);
-    quoted += "...";
-  }
-  quoted += '\'';
-  return quoted;
+  if (text.size() <= kLongest) return text;
+  std::size_t cut = kLongest;
+  // Back to the first byte of the character the cut would fall into.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
 }
 
 std::string LeadingLetters(const std::string& text) {
@@ -45,8 +38,4 @@ bool LooksLikeNumber(const std::string& text) {
   const auto first = static_cast<unsigned char>(text[0]);
   return std::isdigit(first) || ((first == '-' || first == '+') && text.size() > 1 &&
                                  std::isdigit(static_cast<unsigned char>(text[1])));
-}
-
-std::string Counted(std::uint64_t count, const char* singular, const char* plural) {
-  return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }

@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "Message.h"
+
 struct WordAdvice {
-  std::string Message;              // what to tell, e.g. "to turn right, write ri(90)"
+  const char* Kind;                 // the finding's kind: "unknown-word", "no-loops", ...
+  Message Text;                     // the whole sentence, with {word} for the word as written
   std::optional<std::string> Hint;  // what to write in the word's place, where there is one
 };
 

@@ -1,7 +1,8 @@
-// The report for the web page and editors: one JSON document for the whole run, written once
-// every source has been told. Its layout, version kJsonReportVersion, is documented in the
-// manual page (turtle-render(1), "JSON report"); a change that can break a reader raises the
-// version.
+// The report for the web page and editors: one JSON document for the whole run, in one
+// language, written once every source has been told. Each finding comes as its sentence and as
+// the message id and arguments it was made from. Its layout, version kJsonReportVersion, is
+// documented in the manual page (turtle-render(1), "JSON report"); a change that can break a reader
+// raises the version.
 #pragma once
 
 #include <cstdio>
@@ -9,12 +10,13 @@
 #include <string>
 
 #include "FindingsReport.h"
+#include "Language.h"
 
-inline constexpr int kJsonReportVersion = 1;
+inline constexpr int kJsonReportVersion = 2;
 
 class JsonReport : public FindingsReport {
  public:
-  explicit JsonReport(std::FILE* out);
+  explicit JsonReport(std::FILE* out, Language language = {});
   ~JsonReport() override;
 
   void Finish() override;
@@ -29,5 +31,6 @@ class JsonReport : public FindingsReport {
   struct Document;  // keeps the JSON library's header out of the callers'
 
   std::FILE* out_;
+  Language language_;
   std::unique_ptr<Document> document_;
 };

@@ -1,7 +1,8 @@
 // --check: runs a program as a draw would and finds what it does that its writer probably did
 // not mean, each finding at the place the learner must change, its cause first. Everything
 // reported is what the run met; what the run cannot see (the characters of a word, a number as
-// it was written) is read back from the source's bytes behind the words.
+// it was written) is read back from the source's bytes behind the words. A finding's sentence
+// names the mistake and what to write instead; what the run did because of it is its note.
 //
 // The kinds of finding, one line each (their names are stable; the report and the man page
 // list them from here):
@@ -85,8 +86,15 @@ class ProgramCheck : public RunObserver {
   };
   // A mistake whose rest the next word is: reported once that word shows what it did.
   struct LeftOver {
-    Finding Base;      // its message is completed with what the next word did
+    Finding Base;      // its note says what the next word did
     std::string Rest;  // the left-over text as written
+  };
+  // The first mistake that cost the run a word, for the finding where the run stops.
+  enum class CauseKind { Word, MissingParen, WrongMark, Character };
+  struct Cause {
+    CauseKind Kind;
+    std::string Text;  // the word, the command without its ')', the mark or the code point
+    std::uint64_t Line;
   };
 
   // Word by word (WordFindings.cpp).
@@ -106,7 +114,8 @@ class ProgramCheck : public RunObserver {
   void ReportNothingDrawn();
   void ReportPendingParens(bool stopped);
   void Report(Finding finding);
-  void AddCause(const std::string& cause);
+  void AddCause(CauseKind kind, const std::string& text, std::uint64_t line);
+  Message StopMessage() const;
 
   // Places and texts.
   // From a command-file byte up to sourceEnd in the source, as far as its line goes.
@@ -116,9 +125,11 @@ class ProgramCheck : public RunObserver {
   Span WordSpan() const;  // the word read last, as far as it stands on its first line
   Span CommandSpan(std::uint64_t commandOffset) const;  // a command up to its ")" on its line
   Span NumberSpan(const NumberRead& number) const;
-  Finding At(const Span& span, const char* kind, std::string message) const;
-  static std::string OnLine(const Span& span) { return OnLine(span.Place.Line); }
-  static std::string OnLine(std::uint64_t line) { return " on line " + std::to_string(line); }
+  Finding At(const Span& span, const char* kind, Message text) const;
+  static FindingNote NoteAt(const Span& span, Message text);
+  // The note of a word that runs on into the next line's command, swallowing it; none when it
+  // swallows nothing.
+  std::optional<FindingNote> SwallowedNote() const;
   bool WordRunsOn() const;  // whether the word read last runs on past blanks or a line break
   std::uint64_t WordContinuation() const;  // where its last run-on part begins
 
@@ -152,7 +163,7 @@ class ProgramCheck : public RunObserver {
   std::vector<std::uint64_t> openBraces_;
   std::uint64_t bracesRead_ = 0;
   std::vector<Finding> pendingParens_;  // missing ")": reported once the run shows what it did
-  std::string cause_;                   // the first mistake that cost the run a word
+  std::optional<Cause> cause_;
   std::uint64_t causes_ = 0;
   TPoint lastPosition_{350, 350};
   bool penEverDown_ = false;

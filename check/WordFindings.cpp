@@ -1,0 +1,622 @@
+// The checks of one word once the run has carried it out: what it is, what it took and what
+// stood right after it in the source.
+#include <cctype>
+
+#include "CheckText.h"
+#include "LookAlikeCharacters.h"
+#include "OtherLanguageWords.h"
+#include "ProgramCheck.h"
+#include "RunContext.h"
+
+namespace {
+
+bool HasHighByte(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+// The note on a left-over piece that the run read as a command: what that command did.
+Message ReadAsCommand(char command, std::int32_t value) {
+  switch (command) {
+    case 'f':
+      return Msg("'{rest}' is left over and read as f: a move of {number}.");
+    case 'l':
+      return Msg("'{rest}' is left over and read as l: a turn left by {number}.");
+    case 'r':
+      return Msg("'{rest}' is left over and read as ri: a turn right by {number}.");
+    case 'p':
+      return value > 0 ? Msg("'{rest}' is left over and read as p: a pen {number} wide.")
+                       : Msg("'{rest}' is left over and read as p: the pen is lifted.");
+    case 'i':
+      return Msg("'{rest}' is left over and read as if with {number}.");
+    default:
+      return Msg("'{rest}' is left over and read as c: a colour.");
+  }
+}
+
+// The command a word begins with, as the run dispatches it: "ri", "f", ...; "" for none.
+std::string CommandPrefix(const std::string& letters) {
+  if (letters.starts_with("if")) return "if";
+  if (letters.starts_with("ri")) return "ri";
+  if (!letters.empty() && std::string("lpfc").find(letters[0]) != std::string::npos) {
+    return letters.substr(0, 1);
+  }
+  return "";
+}
+
+// The sentence on a character that looks like another: the character, its code point and what
+// to type instead.
+Message LookAlikeMessage(const LookAlike& look, const std::string& character, char32_t code) {
+  const std::string instead = look.Instead;
+  Message message =
+      instead.empty()  ? Msg("'{character}' ({code}) does not belong in a program: delete it.")
+      : instead == " " ? Msg("A special blank ({code}) stands here: type an ordinary blank.")
+                       : Msg("'{character}' ({code}) looks like '{instead}' but is another "
+                             "character: type '{instead}'.");
+  return message.With("character", character)
+      .With("code", CodePointName(code))
+      .With("instead", instead);
+}
+
+// The value of decimal digits, held at a bound past any 32-bit number.
+std::uint64_t DecimalValue(const std::string& digits) {
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(c - '0'), 1ull << 40);
+  }
+  return value;
+}
+
+}  // namespace
+
+void ProgramCheck::CheckWord(const RunContext& run) {
+  if (cut_) {
+    Finding finding = At(WordSpan(), "word-cut",
+                         Msg("This word is longer than 255 characters: make it shorter."));
+    finding.Note = NoteAt(WordSpan(), Msg("Only its first letters decide what it does."));
+    Report(std::move(finding));
+  }
+  if (CheckCharacters()) return;
+  if (unknown_) return CheckUnknownWord();
+  const char command = word_[0];
+  if (command == '{' || command == '}') return;
+  if (!cut_ && CheckRunTogether()) return;
+  if (command == 'c') {
+    CheckColour();
+  } else if (numberCount_ > 0 && !numbers_[0].Read) {
+    CheckMissingNumber(run);
+  }
+  for (int i = 0; i < numberCount_; ++i) {
+    if (numbers_[i].Read) CheckNumber(numbers_[i]);
+  }
+  if (numberCount_ > 0 && numbers_[numberCount_ - 1].Read) {
+    CheckAfterNumber(run, numbers_[numberCount_ - 1]);
+  }
+  if (command == 'i' && numberCount_ > 0 && numbers_[0].Read && numbers_[0].Value >= 2) {
+    const Span span = CommandSpan(wordOffset_);
+    Finding finding = At(span, "if-not-a-loop",
+                         Msg("'{word}' carries out the commands in its { } only once.")
+                             .With("word", Shortened(span.Text)));
+    finding.Note =
+        NoteAt(span, Msg("There are no loops: to repeat commands, write them out as many times."));
+    Report(std::move(finding));
+  }
+  if (passedOver_) {
+    const auto [blockFollows, endReached] = *passedOver_;
+    const std::string word = Shortened(CommandSpan(wordOffset_).Text);
+    std::optional<Message> message;
+    if (!blockFollows && endReached) {
+      message = Msg("'{word}' has no '{' after it, so the rest of the program is skipped.");
+    } else if (!blockFollows) {
+      message = Msg("'{word}' has no '{' right after it: all up to the next {...} is skipped.");
+    } else if (endReached) {
+      message = Msg("'{word}' skips its { }, which no '}' closes: the rest is skipped too.");
+    }
+    if (message) Report(At(WordSpan(), "if-passes-over", message->With("word", word)));
+  }
+}
+
+// A character in the word that looks like another, or an accented letter in a word that is no
+// command.
+bool ProgramCheck::CheckCharacters() {
+  if (!HasHighByte(word_)) return false;
+  const Span span = WordSpan();
+  for (std::size_t at = 0; at < span.Text.size();) {
+    const auto character = DecodeUtf8(span.Text, at);
+    if (!character || character->CodePoint < 0x80) {
+      ++at;
+      continue;
+    }
+    const LookAlike* look = FindLookAlike(character->CodePoint);
+    const bool accented = !look && unknown_ && IsAccentedLetter(character->CodePoint);
+    if (!look && !accented) {
+      at += character->Length;
+      continue;
+    }
+    const std::string written = span.Text.substr(at, character->Length);
+    Finding finding = At(span, "look-alike-character", Message{});
+    finding.Place.Column = span.Place.Column + at;
+    finding.Place.EndColumn = finding.Place.Column + character->Length - 1;
+    const std::string code = CodePointName(character->CodePoint);
+    const FindingPlace place = finding.Place;
+    if (character->CodePoint == 0xFEFF && span.SourceOffset + at == 0) {
+      finding.Text = Msg("An invisible character ({code}) stands at the start of the file: "
+                         "delete it.")
+                         .With("code", code);
+      finding.Note =
+          FindingNote{place, Msg("Some editors write it; because of it, '{word}' is not a command.")
+                                 .With("word", Shortened(span.Text.substr(character->Length)))};
+      finding.Hint = "";
+    } else {
+      finding.Text =
+          accented ? Msg("'{character}' ({code}) has an accent, but commands use only a to z.")
+                         .With("character", written)
+                         .With("code", code)
+                   : LookAlikeMessage(*look, written, character->CodePoint);
+      finding.Note = FindingNote{
+          place, (unknown_ ? Msg("So '{word}' is not a command, and nothing happens here.")
+                           : Msg("So '{word}' does not do what it shows."))
+                     .With("word", Shortened(span.Text))};
+      if (!accented) finding.Hint = look->Instead;
+    }
+    Report(std::move(finding));
+    AddCause(CauseKind::Character, code, span.Place.Line);
+    return true;
+  }
+  return false;
+}
+
+void ProgramCheck::CheckUnknownWord() {
+  if (afterUnknown_ && LooksLikeNumber(word_)) return;  // the number of the word before
+  const Span span = WordSpan();
+  const std::string& text = span.Text;
+  if (text.empty() || text[0] == '\0') {
+    AddCause(CauseKind::Character, CodePointName(0), span.Place.Line);
+    Finding finding = At(span, "unknown-word",
+                         Msg("An invisible character ({code}) stands here: save the file as "
+                             "plain text.")
+                             .With("code", CodePointName(0)));
+    finding.Note = NoteAt(span, Msg("It is read as a word that does nothing."));
+    return Report(std::move(finding));
+  }
+  const std::string rest = bytes_->RestOfLine(span.SourceOffset, 64);
+  const std::string word = Shortened(text);
+  AddCause(CauseKind::Word, word, span.Place.Line);
+  const std::string letters = LeadingLetters(text);
+  const std::string number = NumberAfterLetters(rest);
+  // A hint with its number replaces the word with the "(...)" after it on its line.
+  auto withParentheses = [&](Finding finding) {
+    const Span command = CommandSpan(wordOffset_);
+    if (finding.Hint && finding.Hint->find('(') != std::string::npos &&
+        command.Text.size() > text.size() && command.Text.starts_with(text) &&
+        command.Text[text.size()] == '(') {
+      finding.Place.EndColumn = finding.Place.Column + command.Text.size() - 1;
+    }
+    return finding;
+  };
+  auto report = [&](const char* kind, Message message, std::optional<std::string> hint = {},
+                    std::optional<FindingNote> note = {}) {
+    Finding finding = At(span, kind, std::move(message.With("word", word)));
+    finding.Hint = std::move(hint);
+    finding.Note = note ? std::move(note) : SwallowedNote();
+    Report(withParentheses(std::move(finding)));
+  };
+
+  if (text.starts_with("//") || text[0] == '#' || text[0] == ';') {
+    return report("no-comments",
+                  Msg("There are no comments: put '{word}' inside if(0){ }, or delete it."));
+  }
+  if (std::isupper(static_cast<unsigned char>(text[0]))) {
+    std::optional<std::string> hint;
+    if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+      hint = advice->Hint;
+    } else if (const std::string command = CommandPrefix(letters); !command.empty()) {
+      hint = number.empty() ? command : command + "(" + number + ")";
+    }
+    if (hint) {
+      return report("capital-letters",
+                    Msg("'{word}' is in capitals, but commands are small letters: write {hint}.")
+                        .With("hint", *hint),
+                    hint);
+    }
+  }
+  if (const auto advice = AdviceForWord(letters, number)) {
+    return report(advice->Kind, advice->Text, advice->Hint);
+  }
+  if (text.find('=') != std::string::npos) {
+    return report("no-variables",
+                  Msg("There are no variables: write the number itself instead of '{word}'."));
+  }
+  if (word_ == "1" && rest.size() > 1 && rest[1] == '(') {
+    const std::string turn = NumberAfterLetters("l" + rest.substr(1));
+    return report("unknown-word",
+                  Msg("The digit 1 stands for the letter l: write {command}.")
+                      .With("command", "l(" + (turn.empty() ? "90" : turn) + ")"),
+                  "l");
+  }
+  if (LooksLikeNumber(word_)) {
+    return report("unknown-word", Msg("'{word}' is a number with no command before it."), {},
+                  NoteAt(span, Msg("It is read as a word that does nothing.")));
+  }
+  report("unknown-word", Msg("'{word}' is not a command: the commands are f, l, ri, p, c and if."));
+}
+
+// A command word whose "(" is missing runs into the next word: blanks and line breaks go.
+bool ProgramCheck::CheckRunTogether() {
+  if (!WordRunsOn()) return false;
+  const std::uint64_t continuation = WordContinuation();
+  const Span span = WordSpan();
+  const std::string letters = LeadingLetters(span.Text);
+  const std::string number = NumberAfterLetters(span.Text);
+  std::optional<std::string> hint;
+  if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+    hint = advice->Hint;
+  } else if (!number.empty() && letters == CommandPrefix(letters)) {
+    hint = letters + "(" + number + ")";
+  } else if (span.Text.find('[') != std::string::npos) {
+    // Square brackets for parentheses.
+    hint = span.Text;
+    for (char& c : *hint) c = c == '[' ? '(' : c == ']' ? ')' : c;
+  }
+  Finding finding = At(
+      span, "missing-open-paren",
+      hint
+          ? Msg("'{word}' has no '(' and runs into what follows: write {hint}.").With("hint", *hint)
+          : Msg("'{word}' has no '(' and runs into what follows."));
+  finding.Text.With("word", Shortened(span.Text));
+  finding.Hint = hint;
+  const std::string glued = Shortened(word_);
+  if (continuation != wordOffset_) {
+    const Span lost = CommandSpan(continuation);
+    finding.Note = NoteAt(lost, Msg("The run reads '{glued}', swallowing '{word}' on line {line}.")
+                                    .With("glued", glued)
+                                    .With("word", Shortened(lost.Text))
+                                    .With("line", static_cast<std::int64_t>(lost.Place.Line)));
+  } else if (numberCount_ > 0 && numbers_[0].Read) {
+    const Span taken = NumberSpan(numbers_[0]);
+    finding.Note =
+        NoteAt(taken, Msg("The run reads '{glued}', which takes {number} from line {line}.")
+                          .With("glued", glued)
+                          .With("number", numbers_[0].Value)
+                          .With("line", static_cast<std::int64_t>(taken.Place.Line)));
+  } else {
+    finding.Note =
+        NoteAt(span, Msg("The run reads '{glued}', which finds no number.").With("glued", glued));
+  }
+  Report(std::move(finding));
+  return true;
+}
+
+void ProgramCheck::CheckColour() {
+  int read = 0;
+  for (int i = 0; i < numberCount_; ++i) read += numbers_[i].Read ? 1 : 0;
+  const Span span = CommandSpan(wordOffset_);
+  if (read == 0) {
+    const std::string rest = bytes_->RestOfLine(span.SourceOffset, 64);
+    const auto open = rest.find('(');
+    std::string name = open == std::string::npos ? "" : rest.substr(open + 1);
+    name = name.substr(0, name.find(')'));
+    while (!name.empty() && IsBlank(static_cast<unsigned char>(name.back()))) name.pop_back();
+    while (!name.empty() && IsBlank(static_cast<unsigned char>(name.front()))) name.erase(0, 1);
+    std::string lower;
+    for (const char c : name)
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::optional<std::string> colour = ColourCommandFor(lower);
+    Finding finding = At(
+        span, colour ? "colour-name" : "missing-number",
+        colour
+            ? Msg("'{word}' needs three numbers from 0 to 255: write {hint}.").With("hint", *colour)
+            : Msg("'{word}' needs three numbers from 0 to 255, for red, green and blue."));
+    finding.Text.With("word", Shortened(span.Text));
+    finding.Hint = colour;
+    finding.Note =
+        NoteAt(span, name.empty() ? Msg("The colour stays as it was.")
+                                  : Msg("The colour stays as it was, and '{name}' is read as a "
+                                        "word that does nothing.")
+                                        .With("name", Shortened(name)));
+    if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))) {
+      nextLeftOver_ = true;
+      AddCause(CauseKind::Word, Shortened(name), span.Place.Line);
+    }
+    return Report(std::move(finding));
+  }
+  if (read < numberCount_) {
+    Finding finding =
+        At(span, "missing-number",
+           (read == 1 ? Msg("'{word}' has only one number: a colour needs three, for red, green "
+                            "and blue.")
+                      : Msg("'{word}' has only two numbers: a colour needs three, for red, green "
+                            "and blue."))
+               .With("word", Shortened(span.Text)));
+    finding.Note = NoteAt(
+        span, read == 1
+                  ? Msg("So green stays {green}, and blue is 0.").With("green", numbers_[1].Value)
+                  : Msg("So blue is 0."));
+    Report(std::move(finding));
+  }
+  if (!limited_.empty()) {
+    Message message =
+        limited_.size() == 1
+            ? Msg("A colour's numbers go from 0 to 255: {value} becomes {limited}.")
+        : limited_.size() == 2
+            ? Msg("A colour's numbers go from 0 to 255: {value} becomes {limited}, {value2} "
+                  "becomes {limited2}.")
+            : Msg("A colour's numbers go from 0 to 255: {value} becomes {limited}, {value2} "
+                  "becomes {limited2}, {value3} becomes {limited3}.");
+    const char* const kNames[][2] = {
+        {"value", "limited"}, {"value2", "limited2"}, {"value3", "limited3"}};
+    for (std::size_t i = 0; i < limited_.size() && i < 3; ++i) {
+      message.With(kNames[i][0], limited_[i].first).With(kNames[i][1], limited_[i].second);
+    }
+    Report(At(span, "colour-range", std::move(message)));
+  }
+}
+
+void ProgramCheck::CheckMissingNumber(const RunContext& run) {
+  const Span word = WordSpan();
+  const std::int32_t last = numbers_[0].Value;
+  const int next = run.Reader.PeekChar();
+  if (next >= 0x80) {
+    const std::uint64_t at = run.Reader.Offset();
+    const Span character = SpanAt(at, map_.SourceOffset(at) + 4);
+    const auto decoded = DecodeUtf8(character.Text, 0);
+    if (const LookAlike* look = decoded ? FindLookAlike(decoded->CodePoint) : nullptr) {
+      Finding finding = At(
+          character, "look-alike-character",
+          LookAlikeMessage(*look, character.Text.substr(0, decoded->Length), decoded->CodePoint));
+      finding.Place.EndColumn = finding.Place.Column + decoded->Length - 1;
+      finding.Hint = look->Instead;
+      finding.Note = NoteAt(word, Msg("So '{word}' finds no number and uses {number} again, the "
+                                      "last number read.")
+                                      .With("word", Shortened(word.Text))
+                                      .With("number", last));
+      nextLeftOver_ = true;
+      AddCause(CauseKind::Character, CodePointName(decoded->CodePoint), character.Place.Line);
+      return Report(std::move(finding));
+    }
+  }
+  const std::string after = bytes_->RestOfLine(SourceEnd(wordOffset_, word_.size()), 16);
+  const auto open = after.find_first_not_of(" \t");
+  if (open != std::string::npos && after[open] == '(' && open + 1 < after.size() &&
+      std::isalpha(static_cast<unsigned char>(after[open + 1]))) {
+    const Span command = CommandSpan(wordOffset_);
+    nextLeftOver_ = true;
+    AddCause(CauseKind::Word, Shortened(command.Text), command.Place.Line);
+    Finding finding = At(command, "no-variables",
+                         Msg("There are no variables: write a number in '{word}'.")
+                             .With("word", Shortened(command.Text)));
+    finding.Note = NoteAt(command, Msg("It uses {number} again, the last number read, and the "
+                                       "name does nothing.")
+                                       .With("number", last));
+    return Report(std::move(finding));
+  }
+  Finding finding = At(
+      word, "missing-number",
+      Msg("'{word}' has no number: write one in its brackets.").With("word", Shortened(word.Text)));
+  finding.Note =
+      NoteAt(word, Msg("It uses {number} again, the last number read.").With("number", last));
+  Report(std::move(finding));
+}
+
+// A number as it was written: a leading zero that makes it octal, or more than 32 bits.
+void ProgramCheck::CheckNumber(const NumberRead& number) {
+  // Only a number with fewer digits' worth of value than digits, or a long one, can be either:
+  // the others are not read back from the source.
+  // A negative number has its sign before its digits.
+  const std::uint64_t length = number.End - number.Begin - (number.Value < 0 ? 1 : 0);
+  const std::uint64_t magnitude =
+      number.Value < 0 ? 0ull - static_cast<std::uint64_t>(static_cast<std::int64_t>(number.Value))
+                       : static_cast<std::uint64_t>(number.Value);
+  std::uint64_t smallest = 1;
+  for (std::uint64_t i = 1; i < length && smallest < (1ull << 40); ++i) smallest *= 10;
+  if (length < 2 || (length < 10 && magnitude >= smallest)) return;
+  const Span span = NumberSpan(number);
+  std::string digits = span.Text;
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+  if (digits.size() < 2) return;
+  if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    const auto significant = digits.find_first_not_of('0', 2);
+    if (significant == std::string::npos || digits.size() - significant <= 8) return;
+    Finding finding = At(span, "number-too-big",
+                         Msg("'{word}' is too big: write at most 8 digits after 0x.")
+                             .With("word", Shortened(span.Text)));
+    finding.Note = NoteAt(span, Msg("It becomes {number}.").With("number", number.Value));
+    return Report(std::move(finding));
+  }
+  if (digits[0] == '0') {
+    const std::string written = std::to_string(DecimalValue(digits));
+    std::string hint = span.Text.substr(0, span.Text.size() - digits.size()) +
+                       digits.substr(digits.find_first_not_of('0') == std::string::npos
+                                         ? digits.size() - 1
+                                         : digits.find_first_not_of('0'));
+    const std::string value = std::to_string(number.Value);
+    if (written == value || "-" + written == value) return;
+    Finding finding = At(span, "octal-number",
+                         Msg("'{word}' begins with 0: write it without the 0, as {hint}.")
+                             .With("word", Shortened(span.Text))
+                             .With("hint", hint));
+    // TRANSLATORS: a number with a leading 0 is read in base 8 (octal).
+    finding.Note = NoteAt(span, Msg("A number that begins with 0 is counted in eights: it is "
+                                    "{number}, not {written}.")
+                                    .With("number", number.Value)
+                                    .With("written", written));
+    finding.Hint = hint;
+    return Report(std::move(finding));
+  }
+  const bool negative = span.Text[0] == '-';
+  if (DecimalValue(digits) <= 2147483647ull + (negative ? 1 : 0)) return;
+  Finding finding = At(span, "number-too-big",
+                       Msg("'{word}' is too big: a number can be at most 2147483647.")
+                           .With("word", Shortened(span.Text)));
+  finding.Note = NoteAt(span, Msg("It becomes {number}.").With("number", number.Value));
+  Report(std::move(finding));
+}
+
+// What stands right after a command's last number: a ")" comes first where the program is
+// right; anything glued to the number is a mistake, told by the source byte that follows it.
+void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& number) {
+  const int next = run.Reader.PeekChar();
+  if (next == ' ' && word_[0] != 'c') return CheckDecimalComma(number);
+  if (next == TTextReader::kEnd || next == 0 || IsBlank(next)) return;
+  const std::uint64_t afterDigits = SourceEnd(number.Begin, number.End - number.Begin);
+  const Span command = SpanAt(wordOffset_, afterDigits);
+  if (map_.SourceOffset(number.End) != afterDigits) {
+    // Blanks or a line break were dropped between the number and the next word.
+    Finding finding = At(command, "missing-paren",
+                         Msg("'{word}' is missing its ')': write {hint}.")
+                             .With("word", Shortened(command.Text))
+                             .With("hint", command.Text + ")"));
+    finding.Hint = command.Text + ")";
+    pendingParens_.push_back(std::move(finding));
+    AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
+    return;
+  }
+  const std::string rest = bytes_->RestOfLine(afterDigits, 32);
+  if (rest.empty()) return;
+  const auto glued = static_cast<unsigned char>(rest[0]);
+  const Span written = NumberSpan(number);
+  Finding finding = At(SpanAt(number.End, afterDigits + 1), "wrong-paren", Message{});
+  auto notClosed = [&] {
+    return FindingNote{finding.Place,
+                       Msg("So '{word}' is not closed, and the program has one ')' too few.")
+                           .With("word", Shortened(command.Text))};
+  };
+  if (glued == ']' || glued == ';' || glued == '}') {
+    const std::string mark(1, static_cast<char>(glued));
+    finding.Text = Msg("'{mark}' stands where ')' belongs: write ')'.").With("mark", mark);
+    finding.Note = notClosed();
+    finding.Hint.emplace(1, ')');
+    AddCause(CauseKind::WrongMark, mark, finding.Place.Line);
+    nextLeftOver_ = true;
+    return Report(std::move(finding));
+  }
+  if (glued >= 0x80) {
+    const auto decoded = DecodeUtf8(rest, 0);
+    if (decoded && decoded->CodePoint == 0xB0) {
+      finding.Kind = "unit-after-number";
+      finding.Place.EndColumn = finding.Place.Column + 1;
+      finding.Text = Msg("'{word}' has a degree sign, but numbers have none: delete '{rest}'.")
+                         .With("word", Shortened(written.Text + "\u00B0"))
+                         .With("rest", "\u00B0");
+      finding.Hint = "";
+      AddCause(CauseKind::Word, "\u00B0", finding.Place.Line);
+      leftOverFinding_ = LeftOver{std::move(finding), "\u00B0"};
+      nextLeftOver_ = true;
+      return;
+    }
+    if (const LookAlike* look = decoded ? FindLookAlike(decoded->CodePoint) : nullptr) {
+      finding.Kind = "look-alike-character";
+      finding.Place.EndColumn = finding.Place.Column + decoded->Length - 1;
+      finding.Text = LookAlikeMessage(*look, rest.substr(0, decoded->Length), decoded->CodePoint);
+      finding.Note = notClosed();
+      finding.Hint = look->Instead;
+      AddCause(CauseKind::Character, CodePointName(decoded->CodePoint), finding.Place.Line);
+      nextLeftOver_ = true;
+      return Report(std::move(finding));
+    }
+  }
+  std::size_t restLength = 1;
+  auto extend = [&](auto belongs) {
+    while (restLength < rest.size() && belongs(static_cast<unsigned char>(rest[restLength]))) {
+      ++restLength;
+    }
+  };
+  std::string digits = written.Text;
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
+  bool wholeNumber = false;  // the hint replaces the number with what follows, not that alone
+  std::string all;           // the number and what is glued to it, as written
+  if (glued == '.' || glued == ',') {
+    wholeNumber = true;
+    extend([](unsigned char c) { return std::isdigit(c) != 0; });
+    all = written.Text + rest.substr(0, restLength);
+    finding.Kind = "decimal-number";
+    finding.Text =
+        (glued == '.' ? Msg("'{word}' has a decimal point, but numbers are whole: write {hint}.")
+                      : Msg("'{word}' has a decimal comma, but numbers are whole: write {hint}."))
+            .With("hint", written.Text);
+    finding.Hint = written.Text;
+  } else if (std::isdigit(glued) && digits.starts_with("0")) {
+    wholeNumber = true;
+    extend([](unsigned char c) { return std::isdigit(c) != 0; });
+    all = written.Text + rest.substr(0, restLength);
+    finding.Kind = "octal-number";
+    finding.Hint = std::to_string(DecimalValue(all.substr(
+        all.find_first_of("123456789") == std::string::npos ? all.size() - 1
+                                                            : all.find_first_of("123456789"))));
+    finding.Text = Msg("'{word}' begins with 0: write it without the 0, as {hint}.")
+                       .With("hint", *finding.Hint);
+  } else if (glued == 'O' || glued == 'o') {
+    extend([](unsigned char c) { return std::isdigit(c) || c == 'O' || c == 'o'; });
+    all = written.Text + rest.substr(0, restLength);
+    std::string meant = all;
+    for (char& c : meant) c = (c == 'O' || c == 'o') ? '0' : c;
+    finding.Kind = "letter-in-number";
+    finding.Text =
+        Msg("'{word}' has the letter O where a zero belongs: write {meant}.").With("meant", meant);
+    finding.Hint = meant.substr(written.Text.size());
+  } else if (std::isalpha(glued)) {
+    extend([](unsigned char c) { return std::isalpha(c) != 0; });
+    all = written.Text + rest.substr(0, restLength);
+    finding.Kind = "unit-after-number";
+    finding.Text = Msg("'{word}' has a unit, but numbers have none: delete '{rest}'.")
+                       .With("rest", Shortened(rest.substr(0, restLength)));
+    finding.Hint = "";
+  } else {
+    all = command.Text;
+    finding.Kind = "wrong-paren";
+    finding.Text = Msg("'{mark}' after '{word}' stands where ')' belongs: write ')'.")
+                       .With("mark", Shortened(rest.substr(0, 1)));
+    finding.Hint.emplace(1, ')');
+  }
+  finding.Text.With("word", Shortened(all));
+  finding.Place.EndColumn = finding.Place.Column + restLength - 1;
+  if (wholeNumber) finding.Place.Column = written.Place.Column;
+  AddCause(CauseKind::Word, Shortened(rest.substr(0, restLength)), finding.Place.Line);
+  leftOverFinding_ = LeftOver{std::move(finding), rest.substr(0, restLength)};
+  nextLeftOver_ = true;
+}
+
+// "f(10,5)": a comma in a command that takes one number leaves the rest over as a word.
+void ProgramCheck::CheckDecimalComma(const NumberRead& number) {
+  const std::uint64_t afterDigits = SourceEnd(number.Begin, number.End - number.Begin);
+  const std::string rest = bytes_->RestOfLine(afterDigits, 16);
+  if (rest.size() < 2 || rest[0] != ',' || !std::isdigit(static_cast<unsigned char>(rest[1]))) {
+    return;
+  }
+  std::size_t length = 1;
+  while (length < rest.size() && std::isdigit(static_cast<unsigned char>(rest[length]))) ++length;
+  const Span written = NumberSpan(number);
+  Finding finding = At(SpanAt(number.Begin, afterDigits + length), "decimal-number",
+                       Msg("'{word}' has a decimal comma, but numbers are whole: write {hint}.")
+                           .With("word", Shortened(written.Text + rest.substr(0, length)))
+                           .With("hint", written.Text));
+  finding.Hint = written.Text;
+  const std::string leftOver = rest.substr(1, length - 1);
+  AddCause(CauseKind::Word, Shortened(leftOver), finding.Place.Line);
+  leftOverFinding_ = LeftOver{std::move(finding), leftOver};
+  nextLeftOver_ = true;
+}
+
+// The rest of a mistake has been read as the next word (or, with no run, never was): what it
+// did is the finding's note.
+void ProgramCheck::CompleteLeftOver(const RunContext* run) {
+  LeftOver leftOver = std::move(*leftOverFinding_);
+  leftOverFinding_.reset();
+  Finding& finding = leftOver.Base;
+  Message note;
+  if (!run) {
+    note = Msg("'{rest}' is left over, but the program ends before it.");
+  } else if (unknown_) {
+    note = Msg("'{rest}' is left over and read as a word that does nothing.");
+  } else if (word_[0] == '{' || word_[0] == '}') {
+    note = Msg("'{rest}' is left over and read as a brace.");
+  } else {
+    const std::int32_t value = numberCount_ > 0 ? numbers_[0].Value : 0;
+    note = ReadAsCommand(word_[0], value).With("number", value);
+  }
+  finding.Note = FindingNote{finding.Place, note.With("rest", Shortened(leftOver.Rest))};
+  Report(std::move(finding));
+}
