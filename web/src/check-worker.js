@@ -21,15 +21,20 @@ function addUnits(findings, bytes) {
   }
 }
 
-// The report of the last check in a language, by its code ("cs", "en").
+// The report of the last check in a language, by its code ("cs", "en"); null when it could not
+// be made.
 function report(module, language, bytes) {
-  const text = writeBytes(module, encoder.encode(`${language}\0`), (pointer) =>
-    module.UTF8ToString(module._turtle_check_report(pointer)),
-  );
+  const text = writeBytes(module, encoder.encode(`${language}\0`), (pointer) => {
+    const made = module._turtle_check_report(pointer);
+    return made ? module.UTF8ToString(made) : null;
+  });
+  if (text === null) return null;
   const answer = JSON.parse(text);
   for (const source of answer.sources) addUnits(source.findings, bytes);
   return answer;
 }
+
+const failure = (module) => module.UTF8ToString(module._turtle_check_error());
 
 onmessage = async ({ data }) => {
   if (data.type === "engine") {
@@ -47,10 +52,16 @@ onmessage = async ({ data }) => {
     module._turtle_check(pointer, size, data.moveLimit),
   );
   if (!checked) {
-    postMessage({ id: data.id, error: module.UTF8ToString(module._turtle_check_error()) });
+    postMessage({ id: data.id, error: failure(module) });
     return;
   }
   const reports = {};
-  for (const language of data.languages) reports[language] = report(module, language, data.source);
+  for (const language of data.languages) {
+    reports[language] = report(module, language, data.source);
+    if (!reports[language]) {
+      postMessage({ id: data.id, error: failure(module) });
+      return;
+    }
+  }
   postMessage({ id: data.id, reports });
 };
