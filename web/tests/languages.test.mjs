@@ -27,7 +27,7 @@ const LANGUAGES = {
     browser: "cs-CZ",
     locale: "cs_CZ.UTF-8",
     place: (place) => `řádek ${place.line}, sloupec ${place.column}`,
-    examples: ["Soubor", "Květina", "Spirála", "Hvězda"],
+    examples: ["První program", "Květina", "Spirála", "Hvězda"],
     draw: "Vykreslit",
   },
   en: {
