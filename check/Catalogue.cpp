@@ -22,6 +22,10 @@ Catalogue::Catalogue(std::string_view bytes) {
   const std::uint32_t count = Word(bytes, 8, swapped);
   const std::uint32_t originals = Word(bytes, 12, swapped);
   const std::uint32_t translations = Word(bytes, 16, swapped);
+  // Both tables, of a length and an offset per entry, lie within the bytes.
+  for (const std::uint64_t table : {originals, translations}) {
+    if (table > bytes.size() || count > (bytes.size() - table) / 8) return;
+  }
   // Each table entry is a length and an offset.
   auto text = [&](std::uint32_t table, std::uint32_t i) -> std::optional<std::string_view> {
     const std::size_t length = Word(bytes, table + 8ull * i, swapped);
