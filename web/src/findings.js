@@ -1,12 +1,14 @@
 // The check's findings in the editor: underlined with their message on hover, and listed under
-// the editor, where choosing one moves the cursor to its place. A finding's note, what happened
-// because of it, stands under its message, with the place it speaks of. Each check brings its
-// findings in every language of the page, so a switch of language shows the same findings in the
-// new one at once, with no check run again.
+// the editor, where choosing one moves the cursor to its place; one with a hint has a button in
+// both that writes the hint. A finding's note, what happened because of it, stands under its
+// message, with the place it speaks of. Each check brings its findings in every language of the
+// page, so a switch of language shows the same findings in the new one at once, with no check
+// run again.
 import { forEachDiagnostic, linter, lintGutter, setDiagnostics } from "@codemirror/lint";
 import { EditorSelection } from "@codemirror/state";
 import { EditorView } from "@codemirror/view";
 import { editorPosition } from "./byte-positions.js";
+import { fixAction, fixButton } from "./hint-fix.js";
 import { currentLanguage, t } from "./texts.js";
 
 // The check starts this long after the last keystroke.
@@ -42,14 +44,7 @@ function toDiagnostic(finding, index, { from, to, noteAt }) {
     index,
     noteAt,
   };
-  if (finding.hint !== null) {
-    diagnostic.actions = [
-      {
-        name: finding.hint,
-        apply: (view, from, to) => view.dispatch({ changes: { from, to, insert: finding.hint } }),
-      },
-    ];
-  }
+  if (finding.hint !== null) diagnostic.actions = [fixAction(finding.hint)];
   return diagnostic;
 }
 
@@ -80,13 +75,15 @@ function placeButton(view, text, position, className) {
 
 function showList(list, view, diagnostics, extra) {
   list.replaceChildren();
-  for (const { finding, from, noteAt } of diagnostics) {
+  for (const diagnostic of diagnostics) {
+    const { finding, from, noteAt } = diagnostic;
     const item = document.createElement("li");
     item.append(placeButton(view, placed(finding.message, finding), from, "finding"));
     if (finding.note) {
       const note = placed(finding.note.message, finding.note);
       item.append(placeButton(view, note, noteAt, "finding-note"));
     }
+    if (diagnostic.actions) item.append(fixButton(view, diagnostic));
     list.append(item);
   }
   for (const text of extra) {

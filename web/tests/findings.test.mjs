@@ -13,7 +13,10 @@ after(async () => {
 });
 
 const CZECH = "cs_CZ.UTF-8";
-const czechPlace = (place) => `řádek ${place.line}, sloupec ${place.column}`;
+const czech = {
+  place: (place) => `řádek ${place.line}, sloupec ${place.column}`,
+  fix: "Opravit",
+};
 
 async function waitForFindings(page) {
   await page.waitForSelector("#findings[data-state=checked]");
@@ -32,7 +35,7 @@ test("a faulty program's findings appear at the native check's lines, and choosi
   assert.ok(expected.length >= 2);
 
   const listed = await page.$$eval("#findings li", (items) => items.map((item) => item.textContent));
-  assert.deepEqual(listed, listedFindings(checked, czechPlace));
+  assert.deepEqual(listed, listedFindings(checked, czech));
   assert.equal(await page.locator(".cm-lintRange-warning").count(), expected.length);
 
   // Each entry puts the cursor at the start of its span, in the editor's own positions.

@@ -29,6 +29,7 @@ const LANGUAGES = {
     place: (place) => `řádek ${place.line}, sloupec ${place.column}`,
     examples: ["První program", "Květina", "Spirála", "Hvězda"],
     draw: "Vykreslit",
+    fix: "Opravit",
   },
   en: {
     browser: "en-GB",
@@ -36,6 +37,7 @@ const LANGUAGES = {
     place: (place) => `line ${place.line}, column ${place.column}`,
     examples: ["First program", "Flower", "Spiral", "Star"],
     draw: "Draw",
+    fix: "Fix",
   },
 };
 
@@ -76,7 +78,7 @@ test("findings and notes in the browser's language, as natively in that locale",
     await checked(page);
     const native = nativeCheck(square, language.locale);
     assert.ok(native.findings.some((finding) => finding.note), `${code}: no finding has a note`);
-    assert.deepEqual(await listed(page), listedFindings(native, language.place), code);
+    assert.deepEqual(await listed(page), listedFindings(native, language), code);
 
     // The tooltip of the finding with a note shows the note under the message.
     const index = native.findings.findIndex((finding) => finding.note);
@@ -117,7 +119,7 @@ test("the switch shows the findings in hand in the other language, with no new c
       return { items: items.map((item) => item.textContent), draw };
     }, code);
     const native = nativeCheck(square, language.locale);
-    assert.deepEqual(shown.items, listedFindings(native, language.place), code);
+    assert.deepEqual(shown.items, listedFindings(native, language), code);
     assert.equal(shown.draw, language.draw);
   }
   // The tooltips too, and no check was asked for by the switches.
@@ -148,7 +150,7 @@ test("a Czech finding has no English word outside program text", async () => {
   await setProgram(page, mistakes);
   await checked(page);
   const english = new Set(
-    listedFindings(nativeCheck(mistakes), LANGUAGES.en.place).flatMap(words),
+    listedFindings(nativeCheck(mistakes), LANGUAGES.en).flatMap(words),
   );
   english.forEach((word) => english.add(word.toLowerCase()));
   const czech = await listed(page);

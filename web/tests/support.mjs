@@ -163,11 +163,13 @@ export function nativeCheck(text, locale = "C.UTF-8") {
 }
 
 // The list under the editor as the page should show a report's findings: each finding's place
-// and message, and its note's place and message under it.
-export function listedFindings(source, place) {
+// and message, its note's place and message under it, and for a finding with a hint the fix
+// button's label; place and fix are the words of the page's language.
+export function listedFindings(source, { place, fix }) {
   return source.findings.map((finding) => {
     const main = `${place(finding)}: ${finding.message}`;
-    return finding.note ? `${main}${place(finding.note)}: ${finding.note.message}` : main;
+    const note = finding.note ? `${place(finding.note)}: ${finding.note.message}` : "";
+    return main + note + (finding.hint === null ? "" : fix);
   });
 }
 
