@@ -1,8 +1,15 @@
 // The check's findings beside the editor: the native renderer's findings at the same places,
-// underlined, listed, and choosing one moves the cursor there.
+// underlined, listed, choosing one moves the cursor there, and a hint is written in one click
+// that one undo takes back.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { listedFindings, nativeCheck, openPage, setProgram, startBrowser } from "./support.mjs";
+import {
+  listedFindings,
+  nativeCheck,
+  openPage,
+  setProgram,
+  startBrowser,
+} from "./support.mjs";
 
 let session;
 before(async () => {
@@ -78,4 +85,80 @@ test("a clean program has no findings, and an edit brings them back", async () =
     unknown.message,
   );
   assert.equal(await page.locator(".cm-lintRange-warning").count(), 1);
+});
+
+const editorText = (page) => page.evaluate(() => window.turtledraw.editor.state.doc.toString());
+
+// The program with the finding's span replaced by its hint; its columns count bytes.
+function withHint(text, finding) {
+  const lines = text.split("\n");
+  const line = Buffer.from(lines[finding.line - 1]);
+  lines[finding.line - 1] = [
+    line.subarray(0, finding.column - 1).toString(),
+    finding.hint,
+    line.subarray(finding.end_column).toString(),
+  ].join("");
+  return lines.join("\n");
+}
+
+// The one finding of the program, with its hint, as the native check gives it.
+function hinted(program) {
+  const [finding, ...others] = nativeCheck(program).findings;
+  assert.deepEqual(others, []);
+  assert.notEqual(finding.hint, null);
+  return finding;
+}
+
+// Fixes the program's one finding by clicking press, then undoes with Ctrl+Z.
+async function fixAndUndo(page, program, press) {
+  await setProgram(page, program);
+  await waitForFindings(page);
+  await press();
+  assert.equal(await editorText(page), withHint(program, hinted(program)));
+  await page.keyboard.press("Control+z");
+  assert.equal(await editorText(page), program);
+}
+
+// 'rt' is another turtle language's word: the hint writes ri(90) over rt(90).
+const turnRight = "p(1)\nrt(90)\nf(10))";
+
+test("a hint is written by Fix, named in the page's language, and undone at once", async () => {
+  const { page, errors } = await openPage(session);
+  assert.equal(hinted(turnRight).hint, "ri(90)");
+  await setProgram(page, turnRight);
+  await waitForFindings(page);
+  const fixButton = page.locator("#findings li button.finding-fix");
+  assert.equal(await fixButton.textContent(), "Opravit");
+  await page.locator(".cm-lintRange-warning").hover();
+  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Opravit");
+
+  await page.selectOption("#language", "en");
+  assert.equal(await fixButton.textContent(), "Fix");
+  await page.mouse.move(0, 0);
+  await page.locator(".cm-lintRange-warning").hover();
+  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Fix");
+
+  await fixAndUndo(page, turnRight, () => fixButton.click());
+  // The same from the tooltip, on the findings of the check after the undo.
+  await fixAndUndo(page, turnRight, async () => {
+    await page.locator(".cm-lintRange-warning").hover();
+    await page.click(".cm-tooltip-lint .cm-diagnosticAction");
+  });
+  assert.deepEqual(errors, []);
+});
+
+test("an empty hint deletes its span, and typing after a fix is undone on its own", async () => {
+  const { page, errors } = await openPage(session);
+  const unit = "p(1) f(10px))";
+  assert.equal(hinted(unit).hint, "");
+  await fixAndUndo(page, unit, () => page.click("#findings button.finding-fix"));
+
+  await page.waitForSelector("#findings[data-state=checked]");
+  await page.click("#findings button.finding-fix");
+  await page.keyboard.type("0");
+  await page.keyboard.press("Control+z");
+  assert.equal(await editorText(page), withHint(unit, hinted(unit)));
+  await page.keyboard.press("Control+z");
+  assert.equal(await editorText(page), unit);
+  assert.deepEqual(errors, []);
 });
