@@ -102,6 +102,7 @@ class ProgramCheck : public RunObserver {
   bool CheckCharacters();
   void CheckUnknownWord();
   bool CheckRunTogether();
+  bool CheckOtherWordRunsAsCommand();
   void CheckColour();
   void CheckMissingNumber(const RunContext& run);
   void CheckNumber(const NumberRead& number);
@@ -168,9 +169,13 @@ class ProgramCheck : public RunObserver {
   TPoint lastPosition_{350, 350};
   bool penEverDown_ = false;
   bool drew_ = false;
+  bool seen_ = false;  // drew in a colour other than the picture's white
   bool offPicture_ = false;
   std::uint64_t drawingMoves_ = 0;
   std::optional<Span> firstMove_;
   std::optional<std::uint64_t> lastPenUp_;  // where the last p that lifted the pen was read
+  std::int32_t lastPenUpWidth_ = 0;         // and the number it took
+  bool lastPenUpExplained_ = false;         // and whether a finding on it tells why
+  std::optional<std::uint64_t> lastWhite_;  // where the last c that made the pen white was read
   bool nothingDrawnSaid_ = false;
 };
