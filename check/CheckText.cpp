@@ -1,6 +1,9 @@
 #include "CheckText.h"
 
 #include <cctype>
+#include <utility>
+
+#include "LookAlikeCharacters.h"
 
 std::string Shortened(const std::string& text) {
   constexpr std::size_t kLongest = 24;
@@ -20,9 +23,39 @@ std::string LeadingLetters(const std::string& text) {
   return letters;
 }
 
+std::string FoldedLetters(const std::string& text) {
+  // Czech letters with accents and the letters they are written on, small and capital.
+  static constexpr std::pair<char32_t, char> kAccented[] = {
+      {0xE1, 'a'},  {0x10D, 'c'}, {0x10F, 'd'}, {0xE9, 'e'},  {0x11B, 'e'}, {0xED, 'i'},
+      {0x148, 'n'}, {0xF3, 'o'},  {0x159, 'r'}, {0x161, 's'}, {0x165, 't'}, {0xFA, 'u'},
+      {0x16F, 'u'}, {0xFD, 'y'},  {0x17E, 'z'}, {0xC1, 'a'},  {0x10C, 'c'}, {0x10E, 'd'},
+      {0xC9, 'e'},  {0x11A, 'e'}, {0xCD, 'i'},  {0x147, 'n'}, {0xD3, 'o'},  {0x158, 'r'},
+      {0x160, 's'}, {0x164, 't'}, {0xDA, 'u'},  {0x16E, 'u'}, {0xDD, 'y'},  {0x17D, 'z'}};
+  std::string letters;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto character = DecodeUtf8(text, at);
+    if (!character) break;
+    char letter = 0;
+    if (character->CodePoint < 0x80 && std::isalpha(static_cast<int>(character->CodePoint))) {
+      letter = static_cast<char>(std::tolower(static_cast<int>(character->CodePoint)));
+    }
+    for (const auto& [accented, plain] : kAccented) {
+      if (accented == character->CodePoint) letter = plain;
+    }
+    if (letter == 0) break;
+    letters += letter;
+    at += character->Length;
+  }
+  return letters;
+}
+
 std::string NumberAfterLetters(const std::string& text) {
   std::size_t at = 0;
-  while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) ++at;
+  // Letters with accents are of more than one byte, each of them at or above 0x80.
+  while (at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) ||
+                              static_cast<unsigned char>(text[at]) >= 0x80)) {
+    ++at;
+  }
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '(')) ++at;
   std::string number;
   if (at < text.size() && (text[at] == '-' || text[at] == '+')) number += text[at++];

@@ -12,6 +12,10 @@ std::string Shortened(const std::string& text);
 // The leading ASCII letters of text, in small letters ("FORWARD100" gives "forward").
 std::string LeadingLetters(const std::string& text);
 
+// The leading letters of text, Czech ones among them, in small letters and without their
+// accents ("Dopředu(50)" gives "dopredu"), for looking words up.
+std::string FoldedLetters(const std::string& text);
+
 // The first whole number in text after its leading letters, blanks and a "(", with its sign:
 // "fd 100" and "rt(-90)" give "100" and "-90"; "" when there is none.
 std::string NumberAfterLetters(const std::string& text);

@@ -49,6 +49,24 @@ constexpr WordEntry kWords[] = {
     {"else", nullptr, nullptr, false, NoCounterpart::Else},
     {"var", nullptr, nullptr, false, NoCounterpart::Variable},
     {"let", nullptr, nullptr, false, NoCounterpart::Variable},
+    // Czech pupils' own words, looked up without their accents ("vpřed" as "vpred").
+    {"dopredu", "f", "100", false, NoCounterpart::None},
+    {"vpred", "f", "100", false, NoCounterpart::None},
+    {"jdi", "f", "100", false, NoCounterpart::None},
+    {"vzad", "f", "100", true, NoCounterpart::None},
+    {"dozadu", "f", "100", true, NoCounterpart::None},
+    {"vpravo", "ri", "90", false, NoCounterpart::None},
+    {"doprava", "ri", "90", false, NoCounterpart::None},
+    {"pravo", "ri", "90", false, NoCounterpart::None},
+    {"prava", "ri", "90", false, NoCounterpart::None},
+    {"otoc", "ri", "90", false, NoCounterpart::None},
+    {"vlevo", "l", "90", false, NoCounterpart::None},
+    {"doleva", "l", "90", false, NoCounterpart::None},
+    {"zvedni", "p(0)", nullptr, false, NoCounterpart::None},
+    {"zvednipero", "p(0)", nullptr, false, NoCounterpart::None},
+    {"barva", "c(255,0,0)", nullptr, false, NoCounterpart::None},
+    {"opakuj", nullptr, nullptr, false, NoCounterpart::Loop},
+    {"jinak", nullptr, nullptr, false, NoCounterpart::Else},
 };
 
 struct ColourEntry {
@@ -57,12 +75,15 @@ struct ColourEntry {
 };
 
 constexpr ColourEntry kColours[] = {
-    {"red", "c(255,0,0)"},      {"green", "c(0,128,0)"},     {"blue", "c(0,0,255)"},
-    {"black", "c(0,0,0)"},      {"white", "c(255,255,255)"}, {"yellow", "c(255,255,0)"},
-    {"orange", "c(255,165,0)"}, {"purple", "c(128,0,128)"},  {"pink", "c(255,192,203)"},
-    {"brown", "c(165,42,42)"},  {"grey", "c(128,128,128)"},  {"gray", "c(128,128,128)"},
-    {"cyan", "c(0,255,255)"},   {"magenta", "c(255,0,255)"}, {"cervena", "c(255,0,0)"},
-    {"zelena", "c(0,128,0)"},   {"modra", "c(0,0,255)"},     {"cerna", "c(0,0,0)"},
+    {"red", "c(255,0,0)"},       {"green", "c(0,128,0)"},      {"blue", "c(0,0,255)"},
+    {"black", "c(0,0,0)"},       {"white", "c(255,255,255)"},  {"yellow", "c(255,255,0)"},
+    {"orange", "c(255,165,0)"},  {"purple", "c(128,0,128)"},   {"pink", "c(255,192,203)"},
+    {"brown", "c(165,42,42)"},   {"grey", "c(128,128,128)"},   {"gray", "c(128,128,128)"},
+    {"cyan", "c(0,255,255)"},    {"magenta", "c(255,0,255)"},  {"cervena", "c(255,0,0)"},
+    {"zelena", "c(0,128,0)"},    {"modra", "c(0,0,255)"},      {"cerna", "c(0,0,0)"},
+    {"bila", "c(255,255,255)"},  {"zluta", "c(255,255,0)"},    {"oranzova", "c(255,165,0)"},
+    {"fialova", "c(128,0,128)"}, {"ruzova", "c(255,192,203)"}, {"hneda", "c(165,42,42)"},
+    {"seda", "c(128,128,128)"},
 };
 
 // The sentence for a word whose counterpart is command.

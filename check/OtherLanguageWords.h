@@ -18,5 +18,6 @@ struct WordAdvice {
 // `number` ("" when none was): "fd" with "100" gives f(100).
 std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::string& number);
 
-// The colour command for a colour's name ("red") or its "#rrggbb" form: "c(255,0,0)".
+// The colour command for a colour's name, in small letters without accents ("red", "cervena"),
+// or its "#rrggbb" form: "c(255,0,0)".
 std::optional<std::string> ColourCommandFor(const std::string& name);

@@ -105,13 +105,17 @@ void ProgramCheck::WordDone(const RunContext& run) {
       Report(std::move(finding));
     }
   }
+  const int reportedBefore = reported_;
   if (!leftOver_) CheckWord(run);
   afterUnknown_ = unknown_ || (leftOver_ && afterUnknown_);
   if (word_[0] == 'f') FollowDrawing(run);
   if (word_[0] == 'p' && run.Canvas.Pen.Style != psClear) penEverDown_ = true;
   if (word_[0] == 'p' && run.Canvas.Pen.Style == psClear) {
     lastPenUp_ = wordOffset_;
+    lastPenUpWidth_ = numberCount_ > 0 ? numbers_[0].Value : 0;
+    lastPenUpExplained_ = reported_ > reportedBefore || leftOverFinding_.has_value();
   }
+  if (word_[0] == 'c' && run.Canvas.Pen.Color == clWhite) lastWhite_ = wordOffset_;
   outcome_.ForwardMoves = static_cast<std::uint64_t>(std::max(run.Turtle.MoveCount, 0));
 }
 
@@ -132,6 +136,7 @@ void ProgramCheck::FollowDrawing(const RunContext& run) {
                        std::min<std::int64_t>(from.Y, to.Y) - half >= kPicture;
   if (!outside) {
     drew_ = true;
+    seen_ = seen_ || pen.Color != clWhite;
     return;
   }
   if (offPicture_) return;
@@ -233,7 +238,8 @@ void ProgramCheck::ReportPendingParens(bool stopped) {
 }
 
 void ProgramCheck::ReportNothingDrawn() {
-  if (drew_ || nothingDrawnSaid_ || silenced_) return;
+  if (seen_ || nothingDrawnSaid_ || silenced_) return;
+  if (drew_ && !lastWhite_) return;
   // The findings above may be why: said in a note, where nothing else is.
   auto report = [&](Finding finding) {
     if (reported_ > 0 && !finding.Note) {
@@ -254,6 +260,20 @@ void ProgramCheck::ReportNothingDrawn() {
               Msg("No f is carried out, so the turtle never moves and nothing is drawn.")));
     return;
   }
+  if ((!penEverDown_ || drawingMoves_ == 0) && lastPenUp_) {
+    // The p that lifted the pen is what to change, unless a finding on it already says so.
+    if (lastPenUpExplained_) return;
+    const Span penUp = CommandSpan(*lastPenUp_);
+    const std::string hint =
+        "p(" + std::to_string(lastPenUpWidth_ < 0 ? -std::int64_t{lastPenUpWidth_} : 1) + ")";
+    Finding finding = At(penUp, "nothing-drawn",
+                         Msg("'{word}' lifts the pen, so nothing is drawn: write {hint}.")
+                             .With("word", Shortened(penUp.Text))
+                             .With("hint", hint));
+    if (penUp.Text.starts_with("p(") && penUp.Text.ends_with(")")) finding.Hint = hint;
+    report(std::move(finding));
+    return;
+  }
   if (!penEverDown_) {
     Finding finding = At(*firstMove_, "nothing-drawn",
                          Msg("The pen is up: put it down with p(1) before the first f."));
@@ -262,15 +282,12 @@ void ProgramCheck::ReportNothingDrawn() {
     report(std::move(finding));
     return;
   }
-  if (drawingMoves_ == 0) {
-    Finding finding = At(*firstMove_, "nothing-drawn",
-                         Msg("Every move is made with the pen up: put it down with p(1)."));
-    if (lastPenUp_) {
-      const Span penUp = CommandSpan(*lastPenUp_);
-      finding.Note = NoteAt(penUp, Msg("'{word}' on line {line} lifts the pen.")
-                                       .With("word", Shortened(penUp.Text))
-                                       .With("line", static_cast<std::int64_t>(penUp.Place.Line)));
-    }
+  if (drew_ && lastWhite_) {
+    const Span white = CommandSpan(*lastWhite_);
+    Finding finding = At(white, "nothing-drawn",
+                         Msg("'{word}' makes the pen white, like the picture: nothing can be seen.")
+                             .With("word", Shortened(white.Text)));
+    if (white.Text.starts_with("c(") && white.Text.ends_with(")")) finding.Hint = "c(0,0,0)";
     report(std::move(finding));
     return;
   }

@@ -6,8 +6,9 @@
 //
 // The kinds of finding, one line each (their names are stable; the report and the man page
 // list them from here):
-//   unknown-word          a word that is no command; a hint where another turtle language's
-//                         word or a typo is behind it
+//   unknown-word          a word that is no command, or another language's word that runs as
+//                         one it does not mean (pravo(90)); a hint where another turtle
+//                         language's word, a Czech word or a typo is behind it
 //   capital-letters       a command written in capitals: commands are small letters
 //   no-comments           //, # or ; taken for a comment: read as words, swallowing what follows
 //   no-loops              repeat, while, for: there are no loops
@@ -18,7 +19,10 @@
 //   colour-range          a colour component outside 0 to 255, limited
 //   missing-paren         a command whose ")" is missing (reported once the run shows it)
 //   missing-open-paren    a command word whose "(" is missing: it runs into the next word
-//   wrong-paren           "]", ";" or "}" where a ")" belongs
+//   wrong-paren           "]", ";", "}" or a key beside the brackets' (ú, ů, §, ¨) where a
+//                         bracket belongs
+//   typed-without-shift   ě š č ř ž ý á í é where digits belong: the number row without Shift
+//   no-calculating        a sum or 2e2 where a number belongs
 //   octal-number          a leading zero that makes a number octal and changes it
 //   number-too-big        a number beyond 32 bits, and the value it becomes
 //   decimal-number        a decimal point or comma: numbers are whole
@@ -34,7 +38,7 @@
 //   word-cut              a word longer than 255 characters
 //   paren-count-stop      the count of ")" ends the run early, pointing back at its cause
 //   move-limit-stop       the move limit ends the run early
-//   nothing-drawn         the run put no pixel on the picture, and why
+//   nothing-drawn         the run put no pixel on the picture, or only white ones, and why
 //   off-picture           the first drawing move that lies wholly outside the picture
 #pragma once
 
@@ -102,6 +106,7 @@ class ProgramCheck : public RunObserver {
   bool CheckCharacters();
   void CheckUnknownWord();
   bool CheckRunTogether();
+  bool CheckOtherWordRunsAsCommand();
   void CheckColour();
   void CheckMissingNumber(const RunContext& run);
   void CheckNumber(const NumberRead& number);
@@ -168,9 +173,13 @@ class ProgramCheck : public RunObserver {
   TPoint lastPosition_{350, 350};
   bool penEverDown_ = false;
   bool drew_ = false;
+  bool seen_ = false;  // drew in a colour other than the picture's white
   bool offPicture_ = false;
   std::uint64_t drawingMoves_ = 0;
   std::optional<Span> firstMove_;
   std::optional<std::uint64_t> lastPenUp_;  // where the last p that lifted the pen was read
+  std::int32_t lastPenUpWidth_ = 0;         // and the number it took
+  bool lastPenUpExplained_ = false;         // and whether a finding on it tells why
+  std::optional<std::uint64_t> lastWhite_;  // where the last c that made the pen white was read
   bool nothingDrawnSaid_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "CheckText.h"
+#include "KeyboardSlips.h"
 #include "LookAlikeCharacters.h"
 #include "OtherLanguageWords.h"
 #include "ProgramCheck.h"
@@ -60,6 +61,39 @@ Message LookAlikeMessage(const LookAlike& look, const std::string& character, ch
       .With("instead", instead);
 }
 
+// A sum written where a number belongs: the length of what follows the number's digits and the
+// sum's value ("720/8": "/8" and 90; "2e2": "e2" and 200).
+std::optional<std::pair<std::size_t, std::int64_t>> CalculationAfter(const std::string& number,
+                                                                     const std::string& rest) {
+  if (rest.size() < 2 || !std::isdigit(static_cast<unsigned char>(rest[1]))) return std::nullopt;
+  std::size_t length = 1;
+  auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (rest[0] == 'e' || rest[0] == 'E') {
+    while (length < rest.size() && isDigit(rest[length])) ++length;
+    if (number.empty() || !isDigit(number.back()) || number[0] == '0') return std::nullopt;
+    const std::string exponent = rest.substr(1, length - 1);
+    if (exponent.size() > 2) return std::nullopt;
+    std::string expression = number;
+    for (int i = std::stoi(exponent); i > 0; --i) expression += "*10";
+    const auto value = Calculated(expression + "+0");
+    if (!value) return std::nullopt;
+    return std::make_pair(length, *value);
+  }
+  if (std::string("+-*/").find(rest[0]) == std::string::npos) return std::nullopt;
+  while (length < rest.size() &&
+         (isDigit(rest[length]) || std::string("+-*/").find(rest[length]) != std::string::npos)) {
+    ++length;
+  }
+  // A sum that begins with a sign, or with a number in another base, is left alone.
+  std::string digits = number[0] == '+' ? number.substr(1) : number;
+  if (digits.empty() || !isDigit(digits[0]) || (digits.size() > 1 && digits[0] == '0')) {
+    return std::nullopt;
+  }
+  const auto value = Calculated(digits + rest.substr(0, length));
+  if (!value) return std::nullopt;
+  return std::make_pair(length, *value);
+}
+
 // The value of decimal digits, held at a bound past any 32-bit number.
 std::uint64_t DecimalValue(const std::string& digits) {
   std::uint64_t value = 0;
@@ -84,6 +118,7 @@ void ProgramCheck::CheckWord(const RunContext& run) {
   const char command = word_[0];
   if (command == '{' || command == '}') return;
   if (!cut_ && CheckRunTogether()) return;
+  if (!cut_ && CheckOtherWordRunsAsCommand()) return;
   if (command == 'c') {
     CheckColour();
   } else if (numberCount_ > 0 && !numbers_[0].Read) {
@@ -130,7 +165,23 @@ bool ProgramCheck::CheckCharacters() {
       ++at;
       continue;
     }
+    if (!unknown_ && IsBesideBracketKey(character->CodePoint) &&
+        at == CommandPrefix(LeadingLetters(span.Text)).size()) {
+      Finding finding = At(span, "wrong-paren",
+                           Msg("'{mark}' stands where '(' belongs: write '('.")
+                               .With("mark", span.Text.substr(at, character->Length)));
+      finding.Place.Column = span.Place.Column + at;
+      finding.Place.EndColumn = finding.Place.Column + character->Length - 1;
+      finding.Hint = "(";
+      finding.Note =
+          FindingNote{finding.Place, Msg("So '{word}' is one word, and its number is lost.")
+                                         .With("word", Shortened(span.Text))};
+      Report(std::move(finding));
+      return true;
+    }
     const LookAlike* look = FindLookAlike(character->CodePoint);
+    // A pupil's own word with accents is told what to write instead, by the word.
+    if (!look && unknown_ && AdviceForWord(FoldedLetters(span.Text), "")) return false;
     const bool accented = !look && unknown_ && IsAccentedLetter(character->CodePoint);
     if (!look && !accented) {
       at += character->Length;
@@ -185,7 +236,7 @@ void ProgramCheck::CheckUnknownWord() {
   const std::string rest = bytes_->RestOfLine(span.SourceOffset, 64);
   const std::string word = Shortened(text);
   AddCause(CauseKind::Word, word, span.Place.Line);
-  const std::string letters = LeadingLetters(text);
+  const std::string letters = FoldedLetters(text);
   const std::string number = NumberAfterLetters(rest);
   // A hint with its number replaces the word with the "(...)" after it on its line.
   auto withParentheses = [&](Finding finding) {
@@ -242,6 +293,31 @@ void ProgramCheck::CheckUnknownWord() {
                   NoteAt(span, Msg("It is read as a word that does nothing.")));
   }
   report("unknown-word", Msg("'{word}' is not a command: the commands are f, l, ri, p, c and if."));
+}
+
+// A word of another language that begins with a command's letters runs as that command
+// ("pravo(90)" is a pen 90 wide).
+bool ProgramCheck::CheckOtherWordRunsAsCommand() {
+  const Span span = WordSpan();
+  const std::string letters = FoldedLetters(span.Text);
+  const std::string command = CommandPrefix(letters);
+  if (command.empty() || letters.size() == command.size()) return false;
+  const auto advice =
+      AdviceForWord(letters, NumberAfterLetters(bytes_->RestOfLine(span.SourceOffset, 64)));
+  if (!advice || !advice->Hint || advice->Hint->starts_with(command)) return false;
+  const Span whole = CommandSpan(wordOffset_);
+  const bool withParentheses = whole.Text.size() > span.Text.size() &&
+                               whole.Text.starts_with(span.Text) &&
+                               whole.Text[span.Text.size()] == '(';
+  Finding finding = At(withParentheses ? whole : span, "unknown-word",
+                       Msg("'{word}' is read as the command {command}, not as meant: write "
+                           "{hint}.")
+                           .With("word", Shortened(span.Text))
+                           .With("command", command)
+                           .With("hint", *advice->Hint));
+  finding.Hint = advice->Hint;
+  Report(std::move(finding));
+  return true;
 }
 
 // A command word whose "(" is missing runs into the next word: blanks and line breaks go.
@@ -304,7 +380,8 @@ void ProgramCheck::CheckColour() {
     std::string lower;
     for (const char c : name)
       lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::optional<std::string> colour = ColourCommandFor(lower);
+    const std::optional<std::string> colour =
+        ColourCommandFor(name.starts_with("#") ? lower : FoldedLetters(name));
     Finding finding = At(
         span, colour ? "colour-name" : "missing-number",
         colour
@@ -322,6 +399,23 @@ void ProgramCheck::CheckColour() {
       AddCause(CauseKind::Word, Shortened(name), span.Place.Line);
     }
     return Report(std::move(finding));
+  }
+  if (read == 1 && numberCount_ == 3) {
+    const std::string written = NumberSpan(numbers_[0]).Text;
+    if (written.size() == 8 && (written.starts_with("0x") || written.starts_with("0X"))) {
+      const auto rgb = static_cast<std::uint32_t>(numbers_[0].Value);
+      const std::string hint = "c(" + std::to_string((rgb >> 16) & 0xFF) + "," +
+                               std::to_string((rgb >> 8) & 0xFF) + "," +
+                               std::to_string(rgb & 0xFF) + ")";
+      Finding finding = At(span, "colour-name",
+                           Msg("'{word}' is one number, but a colour is three: write {hint}.")
+                               .With("word", Shortened(span.Text))
+                               .With("hint", hint));
+      finding.Hint = hint;
+      finding.Note =
+          NoteAt(span, Msg("All of it goes into red, so the colour is not the one meant."));
+      return Report(std::move(finding));
+    }
   }
   if (read < numberCount_) {
     Finding finding =
@@ -363,6 +457,22 @@ void ProgramCheck::CheckMissingNumber(const RunContext& run) {
     const std::uint64_t at = run.Reader.Offset();
     const Span character = SpanAt(at, map_.SourceOffset(at) + 4);
     const auto decoded = DecodeUtf8(character.Text, 0);
+    const std::string after = bytes_->RestOfLine(character.SourceOffset, 64);
+    if (const auto digits = DigitsTypedWithoutShift(after)) {
+      Finding finding =
+          At(SpanAt(at, character.SourceOffset + digits->Length), "typed-without-shift",
+             Msg("'{word}' are letters, not digits: hold Shift and write {hint}.")
+                 .With("word", after.substr(0, digits->Length))
+                 .With("hint", digits->Digits));
+      finding.Hint = digits->Digits;
+      finding.Note = NoteAt(word, Msg("So '{word}' finds no number and uses {number} again, the "
+                                      "last number read.")
+                                      .With("word", Shortened(word.Text))
+                                      .With("number", last));
+      nextLeftOver_ = true;
+      AddCause(CauseKind::Word, after.substr(0, digits->Length), character.Place.Line);
+      return Report(std::move(finding));
+    }
     if (const LookAlike* look = decoded ? FindLookAlike(decoded->CodePoint) : nullptr) {
       Finding finding = At(
           character, "look-alike-character",
@@ -517,8 +627,20 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
       nextLeftOver_ = true;
       return Report(std::move(finding));
     }
+    if (decoded && IsBesideBracketKey(decoded->CodePoint)) {
+      const std::string mark = rest.substr(0, decoded->Length);
+      finding.Place.EndColumn = finding.Place.Column + decoded->Length - 1;
+      finding.Text = Msg("'{mark}' stands where ')' belongs: write ')'.").With("mark", mark);
+      finding.Note = notClosed();
+      finding.Hint.emplace(1, ')');
+      AddCause(CauseKind::WrongMark, mark, finding.Place.Line);
+      nextLeftOver_ = true;
+      return Report(std::move(finding));
+    }
   }
-  std::size_t restLength = 1;
+  // A character of more than one byte is taken whole.
+  const auto first = DecodeUtf8(rest, 0);
+  std::size_t restLength = first ? first->Length : 1;
   auto extend = [&](auto belongs) {
     while (restLength < rest.size() && belongs(static_cast<unsigned char>(rest[restLength]))) {
       ++restLength;
@@ -533,11 +655,15 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     extend([](unsigned char c) { return std::isdigit(c) != 0; });
     all = written.Text + rest.substr(0, restLength);
     finding.Kind = "decimal-number";
+    // A pen of 0 is lifted: a thin pen was meant.
+    const bool liftsThePen =
+        word_[0] == 'p' && number.Value == 0 &&
+        rest.substr(1, restLength - 1).find_first_not_of('0') != std::string::npos;
+    finding.Hint = liftsThePen ? "1" : written.Text;
     finding.Text =
         (glued == '.' ? Msg("'{word}' has a decimal point, but numbers are whole: write {hint}.")
                       : Msg("'{word}' has a decimal comma, but numbers are whole: write {hint}."))
-            .With("hint", written.Text);
-    finding.Hint = written.Text;
+            .With("hint", *finding.Hint);
   } else if (std::isdigit(glued) && digits.starts_with("0")) {
     wholeNumber = true;
     extend([](unsigned char c) { return std::isdigit(c) != 0; });
@@ -557,8 +683,27 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     finding.Text =
         Msg("'{word}' has the letter O where a zero belongs: write {meant}.").With("meant", meant);
     finding.Hint = meant.substr(written.Text.size());
+  } else if (const auto sum = CalculationAfter(written.Text, rest)) {
+    wholeNumber = true;
+    restLength = sum->first;
+    all = written.Text + rest.substr(0, restLength);
+    finding.Kind = "no-calculating";
+    finding.Hint = std::to_string(sum->second);
+    finding.Text = Msg("There is no calculating: write the number itself, {hint}.")
+                       .With("hint", *finding.Hint);
   } else if (std::isalpha(glued)) {
     extend([](unsigned char c) { return std::isalpha(c) != 0; });
+    if (restLength < rest.size() && rest[restLength] == '(') {
+      // The next command glued on where the ")" is missing: it runs as written.
+      Finding missing = At(command, "missing-paren",
+                           Msg("'{word}' is missing its ')': write {hint}.")
+                               .With("word", Shortened(command.Text))
+                               .With("hint", command.Text + ")"));
+      missing.Hint = command.Text + ")";
+      pendingParens_.push_back(std::move(missing));
+      AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
+      return;
+    }
     all = written.Text + rest.substr(0, restLength);
     finding.Kind = "unit-after-number";
     finding.Text = Msg("'{word}' has a unit, but numbers have none: delete '{rest}'.")
@@ -568,7 +713,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     all = command.Text;
     finding.Kind = "wrong-paren";
     finding.Text = Msg("'{mark}' after '{word}' stands where ')' belongs: write ')'.")
-                       .With("mark", Shortened(rest.substr(0, 1)));
+                       .With("mark", Shortened(rest.substr(0, restLength)));
     finding.Hint.emplace(1, ')');
   }
   finding.Text.With("word", Shortened(all));
