@@ -35,14 +35,28 @@ SourceLineLookup ProgramCheck::SourceLines() const {
   };
 }
 
-void ProgramCheck::Report(Finding finding) {
+void ProgramCheck::Report(Finding finding, std::optional<std::uint64_t> origin) {
   if (silenced_) return;
-  sink_.Add(finding);
+  const std::uint64_t word = origin.value_or(wordOffset_);
+  // What lies past the stop is checked all the same, and says that the run does not get there.
+  if (stop_ && !finishing_ && word >= stop_->Offset) {
+    finding.Note =
+        FindingNote{finding.Place,
+                    Msg("The program stops earlier, on line {line}, so it does not get this far.")
+                        .With("line", static_cast<std::int64_t>(stop_->Next.Place.Line))};
+  }
+  held_.push_back({std::move(finding), word});
   ++reported_;
 }
 
+void ProgramCheck::Flush() {
+  for (const HeldFinding& held : held_) sink_.Add(held.Found);
+  held_.clear();
+}
+
 void ProgramCheck::AddCause(CauseKind kind, const std::string& text, std::uint64_t line) {
-  if (!cause_) cause_ = Cause{kind, text, line};
+  // The first mistake before the stop is the one that ends the run early.
+  if (!cause_ && !pastStop_) cause_ = Cause{kind, text, line, wordOffset_};
   ++causes_;
 }
 
@@ -108,6 +122,12 @@ void ProgramCheck::WordDone(const RunContext& run) {
   const int reportedBefore = reported_;
   if (!leftOver_) CheckWord(run);
   afterUnknown_ = unknown_ || (leftOver_ && afterUnknown_);
+  // Past the stop only the words are checked: the run draws nothing there.
+  if (pastStop_) {
+    ++wordsPastStop_;
+    if (word_[0] == 'f') ++movesPastStop_;
+    return;
+  }
   if (word_[0] == 'f') FollowDrawing(run);
   if (word_[0] == 'p' && run.Canvas.Pen.Style != psClear) penEverDown_ = true;
   if (word_[0] == 'p' && run.Canvas.Pen.Style == psClear) {
@@ -157,18 +177,16 @@ void ProgramCheck::FollowDrawing(const RunContext& run) {
 }
 
 void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) {
+  // Past the stop the move limit ends the reading, and the real run has said how it ended.
+  if (pastStop_) {
+    pastStopCut_ = true;
+    return;
+  }
   outcome_.Stop = reason == Stop::MoveLimit ? RunEnd::MoveLimit : RunEnd::ParenCount;
   outcome_.StopCount = limit;
   const Span next = CommandSpan(offset);
-  // A stop before nothing but the rest of a mistake already reported changes nothing more.
-  const bool onlyLeftOver = reason == Stop::WordCount && wordsLeft_ == 1 &&
-                            (nextLeftOver_ || (afterUnknown_ && LooksLikeNumber(next.Text)));
-  if (leftOverFinding_) CompleteLeftOver(nullptr);
-  if (onlyLeftOver) {
-    ReportPendingParens(true);
-    return;
-  }
   if (reason == Stop::MoveLimit) {
+    if (leftOverFinding_) CompleteLeftOver(nullptr);
     if (wordsRead_ == 0 && limit <= 0) {
       nothingDrawnSaid_ = true;
       Report(At(next, "nothing-drawn",
@@ -183,8 +201,35 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
     Report(std::move(finding));
     return;
   }
+  // The count of ")": the rest is read on, and the stop told once the whole text is read.
   ReportPendingParens(true);
-  if (wordsRead_ == 0) {
+  stop_ = StopPlace{limit, offset, next,
+                    nextLeftOver_ || (afterUnknown_ && LooksLikeNumber(next.Text))};
+  pastStop_ = true;
+}
+
+// The count of ")" ended the run: the note of the mistake that cost it a word says so; where no
+// finding explains the stop, it is a finding of its own.
+void ProgramCheck::ReportStop() {
+  if (!stop_) return;
+  const Span& next = stop_->Next;
+  // A stop before nothing but the rest of a mistake already reported changes nothing more.
+  if (stop_->BeforeLeftOver && wordsPastStop_ == 1) return;
+  if (cause_) {
+    auto explains = [&](const HeldFinding& held) {
+      return held.Origin == cause_->Word && held.Found.Kind != "word-cut";
+    };
+    const auto cause = std::find_if(held_.begin(), held_.end(), explains);
+    if (cause != held_.end()) {
+      cause->Found.Note =
+          NoteAt(next, Msg("So the program has one ')' too few and stops early, "
+                           "at '{word}' on line {line}.")
+                           .With("word", Shortened(next.Text))
+                           .With("line", static_cast<std::int64_t>(next.Place.Line)));
+      return;
+    }
+  }
+  if (wordsRead_ == wordsPastStop_) {
     nothingDrawnSaid_ = true;
     Finding finding =
         At(next, "paren-count-stop",
@@ -196,7 +241,7 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
   Finding finding = At(next, "paren-count-stop", StopMessage());
   finding.Note = NoteAt(next, Msg("The program carries out one word for each ')', and it has "
                                   "{count}: '{word}' and all after it are left out.")
-                                  .With("count", limit)
+                                  .With("count", stop_->Count)
                                   .With("word", Shortened(next.Text)));
   Report(std::move(finding));
 }
@@ -228,11 +273,12 @@ Message ProgramCheck::StopMessage() const {
 }
 
 void ProgramCheck::ReportPendingParens(bool stopped) {
-  for (Finding& finding : pendingParens_) {
-    finding.Note = FindingNote{
-        finding.Place, stopped ? Msg("So the program has one ')' too few and stops one word early.")
-                               : Msg("A spare ')' later lets the program run to its end anyway.")};
-    Report(std::move(finding));
+  for (HeldFinding& pending : pendingParens_) {
+    pending.Found.Note =
+        FindingNote{pending.Found.Place,
+                    stopped ? Msg("So the program has one ')' too few and stops one word early.")
+                            : Msg("A spare ')' later lets the program run to its end anyway.")};
+    Report(std::move(pending.Found), pending.Origin);
   }
   pendingParens_.clear();
 }
@@ -256,6 +302,8 @@ void ProgramCheck::ReportNothingDrawn() {
     return;
   }
   if (!firstMove_) {
+    // Moves that the early stop left out: the note of its cause says so.
+    if (movesPastStop_ > 0) return;
     report(At(start, "nothing-drawn",
               Msg("No f is carried out, so the turtle never moves and nothing is drawn.")));
     return;
@@ -299,13 +347,16 @@ void ProgramCheck::ReportNothingDrawn() {
 void ProgramCheck::Finish() {
   if (leftOverFinding_) CompleteLeftOver(nullptr);
   ReportPendingParens(false);
-  if (outcome_.Stop == RunEnd::End) {
+  finishing_ = true;
+  ReportStop();
+  if (outcome_.Stop == RunEnd::End || (stop_ && !pastStopCut_)) {
     for (const std::uint64_t offset : openBraces_) {
       Report(At(SpanAt(offset, SourceEnd(offset, 1)), "open-brace",
                 Msg("'{' is never closed: add '}' after its commands.")));
     }
   }
   ReportNothingDrawn();
+  Flush();
 }
 
 // Places and texts.

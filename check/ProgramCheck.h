@@ -3,6 +3,9 @@
 // reported is what the run met; what the run cannot see (the characters of a word, a number as
 // it was written) is read back from the source's bytes behind the words. A finding's sentence
 // names the mistake and what to write instead; what the run did because of it is its note.
+// Where the count of ")" ends the run early, the rest is read on as the run would read it with
+// ")" enough, so that one round of mending is enough: the findings are held until the whole
+// text is read, and the stop goes into the note of the mistake that caused it.
 //
 // The kinds of finding, one line each (their names are stable; the report and the man page
 // list them from here):
@@ -36,7 +39,8 @@
 //   stray-brace           a "}" that closes no block
 //   open-brace            a "{" still open at the end
 //   word-cut              a word longer than 255 characters
-//   paren-count-stop      the count of ")" ends the run early, pointing back at its cause
+//   paren-count-stop      the count of ")" ends the run early where no finding explains it
+//                         (braces, no ")"); otherwise the note of its cause says so
 //   move-limit-stop       the move limit ends the run early
 //   nothing-drawn         the run put no pixel on the picture, or only white ones, and why
 //   off-picture           the first drawing move that lies wholly outside the picture
@@ -58,8 +62,11 @@ class ProgramCheck : public RunObserver {
   // source is the program's file, read back for the bytes behind the words.
   ProgramCheck(std::string source, const SourceMap& map, FindingSink& sink);
 
-  // Reports what is still open once the run has ended; call after the run.
+  // Reports what is still open once the run has ended, and hands every finding to the sink;
+  // call after the run.
   void Finish();
+  // Hands the findings met so far to the sink: for a run that failed, instead of Finish.
+  void Flush();
   int Reported() const { return reported_; }
   RunOutcome Outcome() const { return outcome_; }
   // The source's lines for the report; valid while the map holds this run's places.
@@ -72,8 +79,8 @@ class ProgramCheck : public RunObserver {
   void ComponentLimited(std::int32_t value, std::int32_t limited) override;
   void PassedOver(bool blockFollows, bool endReached) override;
   void WordDone(const RunContext& run) override;
-  void WordsLeftUnread(std::uint64_t count) override { wordsLeft_ = count; }
   void StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) override;
+  bool ReadsPastTheStop() const override { return true; }
 
  private:
   struct NumberRead {
@@ -90,8 +97,21 @@ class ProgramCheck : public RunObserver {
   };
   // A mistake whose rest the next word is: reported once that word shows what it did.
   struct LeftOver {
-    Finding Base;      // its note says what the next word did
-    std::string Rest;  // the left-over text as written
+    Finding Base;        // its note says what the next word did
+    std::string Rest;    // the left-over text as written
+    std::uint64_t Word;  // where the word it comes from begins in the command file
+  };
+  // A finding, held until the whole text is read, and the word it comes from.
+  struct HeldFinding {
+    Finding Found;
+    std::uint64_t Origin;
+  };
+  // Where the count of ")" stopped the run.
+  struct StopPlace {
+    std::int32_t Count;
+    std::uint64_t Offset;  // of the first word not carried out
+    Span Next;             // that word as written
+    bool BeforeLeftOver;   // it is the rest of a mistake already reported
   };
   // The first mistake that cost the run a word, for the finding where the run stops.
   enum class CauseKind { Word, MissingParen, WrongMark, Character };
@@ -99,6 +119,7 @@ class ProgramCheck : public RunObserver {
     CauseKind Kind;
     std::string Text;  // the word, the command without its ')', the mark or the code point
     std::uint64_t Line;
+    std::uint64_t Word;  // where the word it was found at begins in the command file
   };
 
   // Word by word (WordFindings.cpp).
@@ -118,7 +139,9 @@ class ProgramCheck : public RunObserver {
   void FollowDrawing(const RunContext& run);
   void ReportNothingDrawn();
   void ReportPendingParens(bool stopped);
-  void Report(Finding finding);
+  // The word a finding comes from is the one read last, unless origin says otherwise.
+  void Report(Finding finding, std::optional<std::uint64_t> origin = std::nullopt);
+  void ReportStop();
   void AddCause(CauseKind kind, const std::string& text, std::uint64_t line);
   Message StopMessage() const;
 
@@ -164,10 +187,16 @@ class ProgramCheck : public RunObserver {
 
   // The run so far.
   std::uint64_t wordsRead_ = 0;
-  std::uint64_t wordsLeft_ = 0;
   std::vector<std::uint64_t> openBraces_;
   std::uint64_t bracesRead_ = 0;
-  std::vector<Finding> pendingParens_;  // missing ")": reported once the run shows what it did
+  std::vector<HeldFinding> pendingParens_;  // missing ")": reported once the run shows what it did
+  std::vector<HeldFinding> held_;           // every finding, until the whole text is read
+  std::optional<StopPlace> stop_;
+  bool pastStop_ = false;     // reading on past the stop
+  bool pastStopCut_ = false;  // and the move limit ended that reading
+  std::uint64_t wordsPastStop_ = 0;
+  std::uint64_t movesPastStop_ = 0;
+  bool finishing_ = false;  // what is reported now is of the whole run
   std::optional<Cause> cause_;
   std::uint64_t causes_ = 0;
   TPoint lastPosition_{350, 350};

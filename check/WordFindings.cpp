@@ -580,7 +580,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
                              .With("word", Shortened(command.Text))
                              .With("hint", command.Text + ")"));
     finding.Hint = command.Text + ")";
-    pendingParens_.push_back(std::move(finding));
+    pendingParens_.push_back({std::move(finding), wordOffset_});
     AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
     return;
   }
@@ -613,7 +613,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
                          .With("rest", "\u00B0");
       finding.Hint = "";
       AddCause(CauseKind::Word, "\u00B0", finding.Place.Line);
-      leftOverFinding_ = LeftOver{std::move(finding), "\u00B0"};
+      leftOverFinding_ = LeftOver{std::move(finding), "\u00B0", wordOffset_};
       nextLeftOver_ = true;
       return;
     }
@@ -700,7 +700,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
                                .With("word", Shortened(command.Text))
                                .With("hint", command.Text + ")"));
       missing.Hint = command.Text + ")";
-      pendingParens_.push_back(std::move(missing));
+      pendingParens_.push_back({std::move(missing), wordOffset_});
       AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
       return;
     }
@@ -718,9 +718,14 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
   }
   finding.Text.With("word", Shortened(all));
   finding.Place.EndColumn = finding.Place.Column + restLength - 1;
-  if (wholeNumber) finding.Place.Column = written.Place.Column;
+  if (wholeNumber && written.Place.Line == finding.Place.Line) {
+    finding.Place.Column = written.Place.Column;
+  } else if (wholeNumber) {
+    // A number broken over two lines is no span on one line, so no hint can replace it.
+    finding.Hint.reset();
+  }
   AddCause(CauseKind::Word, Shortened(rest.substr(0, restLength)), finding.Place.Line);
-  leftOverFinding_ = LeftOver{std::move(finding), rest.substr(0, restLength)};
+  leftOverFinding_ = LeftOver{std::move(finding), rest.substr(0, restLength), wordOffset_};
   nextLeftOver_ = true;
 }
 
@@ -741,7 +746,7 @@ void ProgramCheck::CheckDecimalComma(const NumberRead& number) {
   finding.Hint = written.Text;
   const std::string leftOver = rest.substr(1, length - 1);
   AddCause(CauseKind::Word, Shortened(leftOver), finding.Place.Line);
-  leftOverFinding_ = LeftOver{std::move(finding), leftOver};
+  leftOverFinding_ = LeftOver{std::move(finding), leftOver, wordOffset_};
   nextLeftOver_ = true;
 }
 
@@ -763,5 +768,5 @@ void ProgramCheck::CompleteLeftOver(const RunContext* run) {
     note = ReadAsCommand(word_[0], value).With("number", value);
   }
   finding.Note = FindingNote{finding.Place, note.With("rest", Shortened(leftOver.Rest))};
-  Report(std::move(finding));
+  Report(std::move(finding), leftOver.Word);
 }

@@ -108,6 +108,7 @@ class Renderer {
         check.Finish();
         report->EndSource(check.Outcome());
       } catch (const Exception& error) {
+        check.Flush();
         report->SourceFailed(error.Message());
         std::fflush(stdout);
         std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());

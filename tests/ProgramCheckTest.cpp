@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
             "'repeat 4 [' is not a command: there are no loops, so write the commands out again.",
             "'repeat 4 [' není příkaz: opakování tu není, napiš příkazy tolikrát, kolikrát je "
             "chceš.",
-            "It swallows 'f(100)' on line 3, which is not carried out.",
+            "So the program has one ')' too few and stops early, at 'ri(90)' on line 4.",
             std::nullopt,
             3},
         FindingCase{"p(1)\nx=50\nf(x)\n",
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "no-variables",
                     "There are no variables: write the number itself instead of 'x=50'.",
                     "Proměnné tu nejsou: místo 'x=50' napiš přímo číslo.",
-                    "It swallows 'f(x)' on line 3, which is not carried out.",
+                    "So the program has one ')' too few and stops early, at 'x)' on line 3.",
                     std::nullopt,
                     3},
         FindingCase{"p(1) f(10) if(1){ f(10) } else { f(20) } ))\n",
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "no-else",
                     "'else {' is not a command: there is no else, write a second if.",
                     "'else {' není příkaz: else tu není, napiš druhé if.",
-                    "It swallows '{' on line 1, which is not carried out.",
+                    "So the program has one ')' too few and stops early, at 'f(20)' on line 1.",
                     std::nullopt,
                     2},
         FindingCase{"p(1) f(10) 1(90) f(10)",
@@ -224,34 +224,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown-word",
                     "The digit 1 stands for the letter l: write l(90).",
                     "Tady je číslice 1 místo písmene l: napiš l(90).",
-                    "",
+                    "So the program has one ')' too few and stops early, at 'f(10)' on line 1.",
                     "l",
-                    2},
+                    1},
         // The ')' missing, and what stands in its place.
-        FindingCase{"p(1)\nforward(100\nf(50)\nforward(100)\n",
-                    {2, 1, 11},
-                    "missing-paren",
-                    "'forward(100' is missing its ')': write forward(100).",
-                    "'forward(100' nemá svou ')': napiš forward(100).",
-                    "So the program has one ')' too few and stops one word early.",
-                    "forward(100)",
-                    2},
+        FindingCase{
+            "p(1)\nforward(100\nf(50)\nforward(100)\n",
+            {2, 1, 11},
+            "missing-paren",
+            "'forward(100' is missing its ')': write forward(100).",
+            "'forward(100' nemá svou ')': napiš forward(100).",
+            "So the program has one ')' too few and stops early, at 'forward(100)' on line 4.",
+            "forward(100)",
+            1},
         FindingCase{"p(1)\nf(100]\nri(90)\nf(10)\n",
                     {2, 6, 6},
                     "wrong-paren",
                     "']' stands where ')' belongs: write ')'.",
                     "']' je tam, kam patří ')': napiš ')'.",
-                    "So 'f(100' is not closed, and the program has one ')' too few.",
+                    "So the program has one ')' too few and stops early, at '90)' on line 3.",
                     ")",
-                    2},
+                    1},
         FindingCase{"p(1)\nf(100;\nri(90)\nf(10)\n",
                     {2, 6, 6},
                     "wrong-paren",
                     "';' stands where ')' belongs: write ')'.",
                     "';' je tam, kam patří ')': napiš ')'.",
-                    "So 'f(100' is not closed, and the program has one ')' too few.",
+                    "So the program has one ')' too few and stops early, at '90)' on line 3.",
                     ")",
-                    2},
+                    1},
         // Numbers that do not mean what they look like.
         FindingCase{"p(1)\nf(050)\n",
                     {2, 3, 5},
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "octal-number",
                     "'08' begins with 0: write it without the 0, as 8.",
                     "'08' začíná nulou: napiš ho bez ní, jako 8.",
-                    "'8' is left over, but the program ends before it.",
+                    "'8' is left over and read as a word that does nothing.",
                     "8",
                     1},
         FindingCase{"p(1)\nf(99999999999)\n",
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "decimal-number",
                     "'10.5' has a decimal point, but numbers are whole: write 10.",
                     "'10.5' má desetinnou tečku, ale čísla jsou jen celá: napiš 10.",
-                    "'.5' is left over, but the program ends before it.",
+                    "'.5' is left over and read as a word that does nothing.",
                     "10",
                     1},
         FindingCase{"p(1)\nf(10,5)\n",
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "decimal-number",
                     "'10,5' has a decimal comma, but numbers are whole: write 10.",
                     "'10,5' má desetinnou čárku, ale čísla jsou jen celá: napiš 10.",
-                    "'5' is left over, but the program ends before it.",
+                    "'5' is left over and read as a word that does nothing.",
                     "10",
                     1},
         FindingCase{"p(1)\nf(100px)\nf(10))\n",
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "letter-in-number",
                     "'1O0' has the letter O where a zero belongs: write 100.",
                     "'1O0' má písmeno O místo nuly: napiš 100.",
-                    "'O0' is left over, but the program ends before it.",
+                    "'O0' is left over and read as a word that does nothing.",
                     "00",
                     1},
         FindingCase{"p(1)\nif(4){ f(10) ri(90) }))\n",
@@ -411,27 +412,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "no-comments",
                     "There are no comments: put '// a square' inside if(0){ }, or delete it.",
                     "Komentáře tu nejsou: dej '// a square' dovnitř if(0){ }, nebo to smaž.",
-                    "It swallows 'p(1)' on line 2, which is not carried out.",
+                    "So the program has one ')' too few and stops early, at 'f(100)' on line 3.",
                     std::nullopt,
-                    3},
+                    1},
         FindingCase{"p(1) f(10)\n# side\nf(20)\nf(20)\n",
                     {2, 1, 6},
                     "no-comments",
                     "There are no comments: put '# side' inside if(0){ }, or delete it.",
                     "Komentáře tu nejsou: dej '# side' dovnitř if(0){ }, nebo to smaž.",
-                    "It swallows 'f(20)' on line 3, which is not carried out.",
+                    "So the program has one ')' too few and stops early, at 'f(20)' on line 4.",
                     std::nullopt,
-                    2},
-        // The count of ')' that ends the run, pointing back at its cause.
+                    1},
+        // The count of ')' that ends the run: the note of its cause says so, and what lies past
+        // the stop is checked too.
         FindingCase{"p(1)\n  rt(90)\nf(1)\nf(2)",
-                    {4, 1, 4},
-                    "paren-count-stop",
-                    "The program stops here because 'rt' on line 2 uses up a ')'.",
-                    "Program tady skončí, protože 'rt' na řádku 2 spotřebuje jednu ')'.",
-                    "The program carries out one word for each ')', and it has 4: 'f(2)' and all "
-                    "after it are left out.",
-                    std::nullopt,
-                    2},
+                    {2, 3, 8},
+                    "unknown-word",
+                    "'rt' is not a command: to turn right, write ri(90).",
+                    "'rt' není příkaz: pro otočení doprava napiš ri(90).",
+                    "So the program has one ')' too few and stops early, at 'f(2)' on line 4.",
+                    "ri(90)",
+                    1},
         FindingCase{"fd 100\nrt 90\n",
                     {1, 1, 2},
                     "paren-count-stop",
@@ -439,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Program nemá žádnou ')', takže se nic neprovede: piš příkazy jako f(100).",
                     "The program carries out one word for each ')' it has.",
                     std::nullopt,
-                    1},
+                    2},
         FindingCase{"p(1) if(1){ f(10) } f(20)",
                     {1, 19, 19},
                     "paren-count-stop",
@@ -639,7 +640,7 @@ INSTANTIATE_TEST_SUITE_P(
             "'opakuj 4 [' is not a command: there are no loops, so write the commands out again.",
             "'opakuj 4 [' není příkaz: opakování tu není, napiš příkazy tolikrát, kolikrát je "
             "chceš.",
-            "It swallows 'f(100)' on line 3, which is not carried out.",
+            "So the program has one ')' too few and stops early, at '100)' on line 3.",
             std::nullopt,
             3},
         // Earlier kinds keep their places.
@@ -691,6 +692,21 @@ TEST(ProgramCheck, WordsStayOnTheirLineAndWholeCharactersWhenShortened) {
   ASSERT_TRUE(cut.findings[0].Note);
   const std::string message = Format(cut.findings[0].Note->Text, {});
   EXPECT_NE(message.find("'x" + word.substr(0, 22) + "...'"), std::string::npos) << message;
+}
+
+// A number that a line break splits cannot be one span: its finding stays on one line, and
+// gives no hint that would replace half of it.
+TEST(ProgramCheck, NumberBrokenOverALineKeepsItsPlaceOnOneLine) {
+  for (const char* source : {"f(0\n08)", "f(00\n08)", "f(0\n05f5)", "p(1) f(1\n0.5)"}) {
+    const Checked checked = Check(source);
+    for (const Finding& finding : checked.findings) {
+      EXPECT_LE(finding.Place.Column, finding.Place.EndColumn) << source << "\n"
+                                                               << Listed(checked.findings);
+      if (finding.Note) {
+        EXPECT_LE(finding.Note->Place.Column, finding.Note->Place.EndColumn) << source;
+      }
+    }
+  }
 }
 
 TEST(ProgramCheck, OneWordEarlyStopAtTheRestOfAMistakeIsNoSecondFinding) {

@@ -202,7 +202,7 @@ TEST(Renderer, CheckSpeaksTheLanguageTheEnvironmentAsksFor) {
       Render(folder, "--check faulty.txt missing.txt", "LANG=cs_CZ.UTF-8 " TURTLE_RENDER);
   EXPECT_EQ(check.errors, "turtle-render: Cannot open file missing.txt\n");
   const std::string report = ReadBytes(folder / "stdout.txt");
-  EXPECT_TRUE(report.ends_with("\nfaulty.txt: 3 nálezy\n")) << report;
+  EXPECT_TRUE(report.ends_with("\nfaulty.txt: 1 nález\n")) << report;
 }
 
 TEST(Renderer, PictureOnStandardOutputAndByExtension) {

@@ -1,5 +1,7 @@
 #include "CommandInterpreter.h"
 
+#include <limits>
+
 #include "RunContext.h"
 #include "TurtleCommands.h"
 #include "Wrap.h"
@@ -64,6 +66,14 @@ void StoppedBefore(RunContext& run, RunObserver::Stop reason, std::int32_t limit
   run.Observer->StoppedBefore(reason, limit, offset);
 }
 
+void ObservedWord(RunContext& run) {
+  run.Observer->WordRead(run.Reader.WordOffset(), run.Reader.CurrentWord(), run.Reader.WordCut());
+  Dispatch(run, run.Reader.CurrentWord());
+  run.Observer->WordDone(run);
+}
+
+void ReadPastTheStop(RunContext& run, std::int32_t commandCount);
+
 // The word loop, once with an observer told of every word and once without, so a plain run
 // tests for none.
 template <bool kObserved>
@@ -73,16 +83,33 @@ void RunWords(RunContext& run, std::int32_t commandCount) {
       return StoppedBefore(run, RunObserver::Stop::MoveLimit, moveLimit);
     }
     if (wordCount >= commandCount) {
+      if constexpr (kObserved) {
+        if (run.Observer->ReadsPastTheStop()) return ReadPastTheStop(run, commandCount);
+      }
       return StoppedBefore(run, RunObserver::Stop::WordCount, commandCount);
     }
     if (!run.Reader.ReadWord()) return;
     if constexpr (kObserved) {
-      run.Observer->WordRead(run.Reader.WordOffset(), run.Reader.CurrentWord(),
-                             run.Reader.WordCut());
+      ObservedWord(run);
+    } else {
+      Dispatch(run, run.Reader.CurrentWord());
     }
-    Dispatch(run, run.Reader.CurrentWord());
-    if constexpr (kObserved) run.Observer->WordDone(run);
   }
+}
+
+// The rest of the words as the run would read them with ")" enough, drawn on a picture of
+// their own from where the turtle stopped.
+void ReadPastTheStop(RunContext& run, std::int32_t commandCount) {
+  if (!run.Reader.ReadWord()) return;
+  run.Observer->StoppedBefore(RunObserver::Stop::WordCount, commandCount, run.Reader.WordOffset());
+  TBitmap picture;
+  TCanvas canvas(picture);
+  canvas.Pen = run.Canvas.Pen;
+  canvas.MoveTo(run.Canvas.PenPos().X, run.Canvas.PenPos().Y);
+  RunContext past{run.Reader, run.Host,       canvas,      run.Turtle,
+                  run.Colour, run.LastNumber, run.Observer};
+  ObservedWord(past);
+  RunWords<true>(past, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -34,4 +34,9 @@ class RunObserver {
   virtual void WordsLeftUnread(std::uint64_t /*count*/) {}
   // The run stopped with words left; offset is where the first of them begins.
   virtual void StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) = 0;
+  // Whether, once the count of ")" has stopped the run, the rest is read on as the run would
+  // read it with ")" enough, its words told as any others (after StoppedBefore, and without
+  // WordsLeftUnread): a check sees the whole program so. What is drawn there goes to a picture
+  // of its own, and the move limit still applies.
+  virtual bool ReadsPastTheStop() const { return false; }
 };

@@ -200,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check.Finish();
     for (FindingsReport* report : all) report->EndSource(check.Outcome());
   } catch (const Exception& error) {
+    check.Flush();
     for (FindingsReport* report : all) report->SourceFailed(error.Message());
   }
   for (FindingsReport* report : all) report->Finish();

@@ -32,8 +32,10 @@ constexpr const char* kCommandFile = "check-data.txt";
 class KeptFindings : public FindingSink {
  public:
   void Add(const Finding& finding) override {
-    if (shown.size() < FindingsReport::kShownPerSource) shown.push_back(finding);
-    else ++notShown;
+    if (shown.size() < FindingsReport::kShownPerSource)
+      shown.push_back(finding);
+    else
+      ++notShown;
   }
 
   std::vector<Finding> shown;
@@ -78,6 +80,7 @@ void CheckProgram(const std::uint8_t* source, std::size_t size, std::int32_t mov
     last->check->Finish();
     last->outcome = last->check->Outcome();
   } catch (const Exception& error) {
+    last->check->Flush();
     last->failure = error.Message();
   }
   Last() = std::move(last);
@@ -98,8 +101,10 @@ std::string ReportLastCheck(const Language& language) {
     for (std::uint64_t i = 0; i < last.findings.notShown; ++i) {
       report.Add(last.findings.shown.back());
     }
-    if (last.outcome) report.EndSource(*last.outcome);
-    else report.SourceFailed(last.failure);
+    if (last.outcome)
+      report.EndSource(*last.outcome);
+    else
+      report.SourceFailed(last.failure);
     report.Finish();
   }
   std::fclose(out);
