@@ -131,15 +131,21 @@ test("the switch shows the findings in hand in the other language, with no new c
   assert.deepEqual(errors, []);
 });
 
+// The language's own command names, which a message may list ("the commands are f, l, ri, p,
+// c and if").
+const COMMANDS = new Set(["ri", "if"]);
+
 // The words of a message that are not program text: what stands in quotes, commands such as
-// f(100), code points with their names (U+2212 MINUS SIGN) and single letters, which name a
-// command or a letter, are left out.
+// f(100) or ri, code points with their names (U+2212 MINUS SIGN) and single letters, which name
+// a command or a letter, are left out.
 function words(text) {
   const prose = text
     .replace(/'[^']*'/g, " ")
     .replace(/\b[a-z]+\([^)]*\)/gi, " ")
     .replace(/U\+[0-9A-F]{4,6}( [A-Z][A-Z-]*)*/g, " ");
-  return (prose.match(/\p{L}+/gu) ?? []).filter((word) => word.length > 1);
+  return (prose.match(/\p{L}+/gu) ?? []).filter(
+    (word) => word.length > 1 && !COMMANDS.has(word),
+  );
 }
 
 // Czech words that are English words too.
