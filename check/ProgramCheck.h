@@ -127,6 +127,7 @@ class ProgramCheck : public RunObserver {
   bool CheckCharacters();
   void CheckUnknownWord();
   bool CheckRunTogether();
+  void ReportRunOnLines();
   bool CheckOtherWordRunsAsCommand();
   void CheckColour();
   void CheckMissingNumber(const RunContext& run);

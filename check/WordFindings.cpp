@@ -159,6 +159,7 @@ void ProgramCheck::CheckWord(const RunContext& run) {
 bool ProgramCheck::CheckCharacters() {
   if (!HasHighByte(word_)) return false;
   const Span span = WordSpan();
+  bool found = false;
   for (std::size_t at = 0; at < span.Text.size();) {
     const auto character = DecodeUtf8(span.Text, at);
     if (!character || character->CodePoint < 0x80) {
@@ -181,8 +182,8 @@ bool ProgramCheck::CheckCharacters() {
     }
     const LookAlike* look = FindLookAlike(character->CodePoint);
     // A pupil's own word with accents is told what to write instead, by the word.
-    if (!look && unknown_ && AdviceForWord(FoldedLetters(span.Text), "")) return false;
-    const bool accented = !look && unknown_ && IsAccentedLetter(character->CodePoint);
+    if (!look && unknown_ && AdviceForWord(FoldedLetters(span.Text), "")) return found;
+    const bool accented = !found && !look && unknown_ && IsAccentedLetter(character->CodePoint);
     if (!look && !accented) {
       at += character->Length;
       continue;
@@ -213,11 +214,20 @@ bool ProgramCheck::CheckCharacters() {
                      .With("word", Shortened(span.Text))};
       if (!accented) finding.Hint = look->Instead;
     }
+    // Every look-alike of the word has its own finding, so that mending them all mends the
+    // word; the first one tells what became of it.
+    if (found) {
+      finding.Note.reset();
+    } else {
+      AddCause(CauseKind::Character, code, span.Place.Line);
+    }
+    const bool wordWhole = accented || character->CodePoint == 0xFEFF;
     Report(std::move(finding));
-    AddCause(CauseKind::Character, code, span.Place.Line);
-    return true;
+    if (wordWhole) return true;
+    found = true;
+    at += character->Length;
   }
-  return false;
+  return found;
 }
 
 void ProgramCheck::CheckUnknownWord() {
@@ -363,7 +373,41 @@ bool ProgramCheck::CheckRunTogether() {
         NoteAt(span, Msg("The run reads '{glued}', which finds no number.").With("glued", glued));
   }
   Report(std::move(finding));
+  ReportRunOnLines();
   return true;
+}
+
+// The later lines a run-on word takes in ("fd 100" then "rt 90"): each that is a command
+// without its "(" is a mistake of its own, so that mending every finding mends them all.
+void ProgramCheck::ReportRunOnLines() {
+  for (std::uint64_t i = 1; i < word_.size(); ++i) {
+    if (map_.At(wordOffset_ + i).Line == map_.At(wordOffset_ + i - 1).Line) continue;
+    // The part as written: its letters, the blanks after them and its number.
+    const std::uint64_t start = map_.SourceOffset(wordOffset_ + i);
+    const std::string line = bytes_->RestOfLine(start, 64);
+    std::size_t length = 0;
+    while (length < line.size() && std::isalpha(static_cast<unsigned char>(line[length]))) ++length;
+    const std::string letters = LeadingLetters(line);
+    if (letters.empty()) continue;
+    while (length < line.size() && (line[length] == ' ' || line[length] == '\t')) ++length;
+    if (length < line.size() && (line[length] == '-' || line[length] == '+')) ++length;
+    while (length < line.size() && std::isdigit(static_cast<unsigned char>(line[length]))) ++length;
+    const Span part = SpanAt(wordOffset_ + i, start + length);
+    const std::string number = NumberAfterLetters(part.Text);
+    std::optional<std::string> hint;
+    if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+      hint = advice->Hint;
+    } else if (!number.empty() && letters == CommandPrefix(letters)) {
+      hint = letters + "(" + number + ")";
+    }
+    if (!hint) continue;
+    Finding finding = At(part, "missing-open-paren",
+                         Msg("'{word}' has no '(' and runs into what follows: write {hint}.")
+                             .With("word", Shortened(part.Text))
+                             .With("hint", *hint));
+    finding.Hint = hint;
+    Report(std::move(finding));
+  }
 }
 
 void ProgramCheck::CheckColour() {
