@@ -61,18 +61,7 @@ void ProgramCheck::AddCause(CauseKind kind, const std::string& text, std::uint64
 }
 
 void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
-  if (wordsRead_ == 0 && LooksLikeUtf16(bytes_->Read(0, 2))) {
-    Finding finding{{1, 1, 2},
-                    "utf16-file",
-                    Msg("This file cannot be read: save it as plain text."),
-                    std::nullopt,
-                    std::nullopt};
-    finding.Note = FindingNote{
-        finding.Place,
-        Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
-    Report(std::move(finding));
-    silenced_ = true;
-  }
+  if (wordsRead_ == 0) CheckFileForm();
   ++wordsRead_;
   wordOffset_ = offset;
   word_ = word;
@@ -83,6 +72,35 @@ void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
   numberCount_ = 0;
   limited_.clear();
   passedOver_.reset();
+}
+
+// A file that is no plain text is one mistake, said once at its start: the rest is silenced.
+void ProgramCheck::CheckFileForm() {
+  const std::string start = bytes_->Read(0, 5);
+  Finding finding{{1, 1, 1}, "", Message{}, std::nullopt, std::nullopt};
+  if (LooksLikeUtf16(start)) {
+    finding.Kind = "utf16-file";
+    finding.Place.EndColumn = 2;
+    finding.Text = Msg("This file cannot be read: save it as plain text.");
+    finding.Note = FindingNote{
+        finding.Place,
+        Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
+  } else if (start.starts_with("{\\rtf") || start.starts_with("PK\x03\x04")) {
+    // A word processor's file: RTF, or a document packed as a ZIP file (.docx, .odt).
+    finding.Kind = "word-processor-file";
+    finding.Place.EndColumn = start.starts_with("PK") ? 2 : 5;
+    finding.Text = Msg("This file is a word processor's document: save it as plain text.");
+    finding.Note = FindingNote{
+        finding.Place, Msg("Its formatting is read as commands, so the program does not run as "
+                           "written.")};
+  } else {
+    return;
+  }
+  // Said of the whole file, also where the run stops before its first word.
+  finishing_ = true;
+  Report(std::move(finding));
+  finishing_ = false;
+  silenced_ = true;
 }
 
 void ProgramCheck::NumberPlace(std::uint64_t begin, std::uint64_t end) {

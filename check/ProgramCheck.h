@@ -36,6 +36,7 @@
 //   look-alike-character  a character that looks like another (U+2212, U+00A0, a byte order
 //                         mark, full-width parentheses, curly quotes, accented letters)
 //   utf16-file            a file saved as UTF-16: no command can be read
+//   word-processor-file   a file saved by a word processor (RTF, .docx, .odt)
 //   stray-brace           a "}" that closes no block
 //   open-brace            a "{" still open at the end
 //   word-cut              a word longer than 255 characters
@@ -137,6 +138,7 @@ class ProgramCheck : public RunObserver {
   void CompleteLeftOver(const RunContext* run);
 
   // The run as a whole (ProgramCheck.cpp).
+  void CheckFileForm();
   void FollowDrawing(const RunContext& run);
   void ReportNothingDrawn();
   void ReportPendingParens(bool stopped);

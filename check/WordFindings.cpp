@@ -108,9 +108,11 @@ std::uint64_t DecimalValue(const std::string& digits) {
 
 void ProgramCheck::CheckWord(const RunContext& run) {
   if (cut_) {
-    Finding finding = At(WordSpan(), "word-cut",
-                         Msg("This word is longer than 255 characters: make it shorter."));
-    finding.Note = NoteAt(WordSpan(), Msg("Only its first letters decide what it does."));
+    Finding finding =
+        At(WordSpan(), "word-cut", Msg("This word is longer than 255 letters: make it shorter."));
+    // TRANSLATORS: what is counted are bytes of UTF-8, so a letter with an accent counts twice.
+    finding.Note = NoteAt(WordSpan(), Msg("A letter with an accent counts as two; only the first "
+                                          "letters decide what the word does."));
     Report(std::move(finding));
   }
   if (CheckCharacters()) return;
