@@ -74,6 +74,31 @@ void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
   passedOver_.reset();
 }
 
+// Lines numbered as a list, most of the program's first lines: where the first number stands.
+std::optional<FindingNote> ProgramCheck::NumberedLines() const {
+  int lines = 0;
+  int numbered = 0;
+  std::optional<FindingNote> first;
+  for (std::uint64_t offset = 0, line = 1; offset < bytes_->Size() && line <= 50; ++line) {
+    const std::string text = bytes_->RestOfLine(offset, 256);
+    const std::size_t length = LineNumberLength(text);
+    if (text.find_first_not_of(" \t\r") != std::string::npos) ++lines;
+    if (length > 0) {
+      ++numbered;
+      if (!first) {
+        const std::size_t begin = text.find_first_not_of(" \t");
+        first = FindingNote{{line, begin + 1, length}, Message{}};
+      }
+    }
+    const std::string rest = bytes_->Read(offset, 4096);
+    const auto end = rest.find('\n');
+    if (end == std::string::npos) break;
+    offset += end + 1;
+  }
+  if (numbered < 2 || numbered * 2 < lines) return std::nullopt;
+  return first;
+}
+
 // A file that is no plain text is one mistake, said once at its start: the rest is silenced.
 void ProgramCheck::CheckFileForm() {
   const std::string start = bytes_->Read(0, 5);
@@ -93,6 +118,17 @@ void ProgramCheck::CheckFileForm() {
     finding.Note = FindingNote{
         finding.Place, Msg("Its formatting is read as commands, so the program does not run as "
                            "written.")};
+  } else if (const auto numbered = NumberedLines()) {
+    finding.Kind = "numbered-lines";
+    finding.Place = numbered->Place;
+    finding.Text = Msg("The lines are numbered: delete the numbers at their starts.");
+    finding.Note = FindingNote{finding.Place, Msg("Each number is read as a word that does "
+                                                  "nothing and uses up a ')'.")};
+    numberedLines_ = true;
+    finishing_ = true;
+    Report(std::move(finding));
+    finishing_ = false;
+    return;
   } else {
     return;
   }
@@ -302,7 +338,8 @@ void ProgramCheck::ReportPendingParens(bool stopped) {
 }
 
 void ProgramCheck::ReportNothingDrawn() {
-  if (seen_ || nothingDrawnSaid_ || silenced_) return;
+  // Numbered lines run as nothing: the finding on them says why.
+  if (seen_ || nothingDrawnSaid_ || silenced_ || numberedLines_) return;
   if (drew_ && !lastWhite_) return;
   // The findings above may be why: said in a note, where nothing else is.
   auto report = [&](Finding finding) {

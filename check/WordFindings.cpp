@@ -248,6 +248,12 @@ void ProgramCheck::CheckUnknownWord() {
   const std::string rest = bytes_->RestOfLine(span.SourceOffset, 64);
   const std::string word = Shortened(text);
   AddCause(CauseKind::Word, word, span.Place.Line);
+  // A list's number at a line's start: the finding on the numbered lines says it once.
+  if (numberedLines_ && LooksLikeNumber(text) &&
+      LineNumberLength(bytes_->RestOfLine(map_.LineStart(span.Place.Line).value_or(0), 16)) >=
+          span.Place.Column) {
+    return;
+  }
   const std::string letters = FoldedLetters(text);
   const std::string number = NumberAfterLetters(rest);
   // A hint with its number replaces the word with the "(...)" after it on its line.
