@@ -49,6 +49,15 @@ std::string FoldedLetters(const std::string& text) {
   return letters;
 }
 
+std::size_t LineNumberLength(const std::string& line) {
+  std::size_t at = 0;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  const std::size_t digits = at;
+  while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+  if (at == digits || at + 1 >= line.size() || (line[at] != '.' && line[at] != ')')) return 0;
+  return line[at + 1] == ' ' || line[at + 1] == '\t' ? at + 1 : 0;
+}
+
 std::string NumberAfterLetters(const std::string& text) {
   std::size_t at = 0;
   // Letters with accents are of more than one byte, each of them at or above 0x80.

@@ -16,6 +16,10 @@ std::string LeadingLetters(const std::string& text);
 // accents ("Dopředu(50)" gives "dopredu"), for looking words up.
 std::string FoldedLetters(const std::string& text);
 
+// The length of a line's number as a list numbers it ("12. " or "3) "), with the blanks before
+// it; 0 where the line has none.
+std::size_t LineNumberLength(const std::string& line);
+
 // The first whole number in text after its leading letters, blanks and a "(", with its sign:
 // "fd 100" and "rt(-90)" give "100" and "-90"; "" when there is none.
 std::string NumberAfterLetters(const std::string& text);

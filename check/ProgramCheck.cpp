@@ -61,18 +61,7 @@ void ProgramCheck::AddCause(CauseKind kind, const std::string& text, std::uint64
 }
 
 void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
-  if (wordsRead_ == 0 && LooksLikeUtf16(bytes_->Read(0, 2))) {
-    Finding finding{{1, 1, 2},
-                    "utf16-file",
-                    Msg("This file cannot be read: save it as plain text."),
-                    std::nullopt,
-                    std::nullopt};
-    finding.Note = FindingNote{
-        finding.Place,
-        Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
-    Report(std::move(finding));
-    silenced_ = true;
-  }
+  if (wordsRead_ == 0) CheckFileForm();
   ++wordsRead_;
   wordOffset_ = offset;
   word_ = word;
@@ -83,6 +72,71 @@ void ProgramCheck::WordRead(std::uint64_t offset, const char* word, bool cut) {
   numberCount_ = 0;
   limited_.clear();
   passedOver_.reset();
+}
+
+// Lines numbered as a list, most of the program's first lines: where the first number stands.
+std::optional<FindingNote> ProgramCheck::NumberedLines() const {
+  int lines = 0;
+  int numbered = 0;
+  std::optional<FindingNote> first;
+  for (std::uint64_t offset = 0, line = 1; offset < bytes_->Size() && line <= 50; ++line) {
+    const std::string text = bytes_->RestOfLine(offset, 256);
+    const std::size_t length = LineNumberLength(text);
+    if (text.find_first_not_of(" \t\r") != std::string::npos) ++lines;
+    if (length > 0) {
+      ++numbered;
+      if (!first) {
+        const std::size_t begin = text.find_first_not_of(" \t");
+        first = FindingNote{{line, begin + 1, length}, Message{}};
+      }
+    }
+    const std::string rest = bytes_->Read(offset, 4096);
+    const auto end = rest.find('\n');
+    if (end == std::string::npos) break;
+    offset += end + 1;
+  }
+  if (numbered < 2 || numbered * 2 < lines) return std::nullopt;
+  return first;
+}
+
+// A file that is no plain text is one mistake, said once at its start: the rest is silenced.
+void ProgramCheck::CheckFileForm() {
+  const std::string start = bytes_->Read(0, 5);
+  Finding finding{{1, 1, 1}, "", Message{}, std::nullopt, std::nullopt};
+  if (LooksLikeUtf16(start)) {
+    finding.Kind = "utf16-file";
+    finding.Place.EndColumn = 2;
+    finding.Text = Msg("This file cannot be read: save it as plain text.");
+    finding.Note = FindingNote{
+        finding.Place,
+        Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
+  } else if (start.starts_with("{\\rtf") || start.starts_with("PK\x03\x04")) {
+    // A word processor's file: RTF, or a document packed as a ZIP file (.docx, .odt).
+    finding.Kind = "word-processor-file";
+    finding.Place.EndColumn = start.starts_with("PK") ? 2 : 5;
+    finding.Text = Msg("This file is a word processor's document: save it as plain text.");
+    finding.Note = FindingNote{
+        finding.Place, Msg("Its formatting is read as commands, so the program does not run as "
+                           "written.")};
+  } else if (const auto numbered = NumberedLines()) {
+    finding.Kind = "numbered-lines";
+    finding.Place = numbered->Place;
+    finding.Text = Msg("The lines are numbered: delete the numbers at their starts.");
+    finding.Note = FindingNote{finding.Place, Msg("Each number is read as a word that does "
+                                                  "nothing and uses up a ')'.")};
+    numberedLines_ = true;
+    finishing_ = true;
+    Report(std::move(finding));
+    finishing_ = false;
+    return;
+  } else {
+    return;
+  }
+  // Said of the whole file, also where the run stops before its first word.
+  finishing_ = true;
+  Report(std::move(finding));
+  finishing_ = false;
+  silenced_ = true;
 }
 
 void ProgramCheck::NumberPlace(std::uint64_t begin, std::uint64_t end) {
@@ -284,7 +338,8 @@ void ProgramCheck::ReportPendingParens(bool stopped) {
 }
 
 void ProgramCheck::ReportNothingDrawn() {
-  if (seen_ || nothingDrawnSaid_ || silenced_) return;
+  // Numbered lines run as nothing: the finding on them says why.
+  if (seen_ || nothingDrawnSaid_ || silenced_ || numberedLines_) return;
   if (drew_ && !lastWhite_) return;
   // The findings above may be why: said in a note, where nothing else is.
   auto report = [&](Finding finding) {

@@ -36,6 +36,8 @@
 //   look-alike-character  a character that looks like another (U+2212, U+00A0, a byte order
 //                         mark, full-width parentheses, curly quotes, accented letters)
 //   utf16-file            a file saved as UTF-16: no command can be read
+//   word-processor-file   a file saved by a word processor (RTF, .docx, .odt)
+//   numbered-lines        lines numbered as a list (1. p(2)), said once
 //   stray-brace           a "}" that closes no block
 //   open-brace            a "{" still open at the end
 //   word-cut              a word longer than 255 characters
@@ -127,6 +129,7 @@ class ProgramCheck : public RunObserver {
   bool CheckCharacters();
   void CheckUnknownWord();
   bool CheckRunTogether();
+  void ReportRunOnLines();
   bool CheckOtherWordRunsAsCommand();
   void CheckColour();
   void CheckMissingNumber(const RunContext& run);
@@ -136,6 +139,8 @@ class ProgramCheck : public RunObserver {
   void CompleteLeftOver(const RunContext* run);
 
   // The run as a whole (ProgramCheck.cpp).
+  void CheckFileForm();
+  std::optional<FindingNote> NumberedLines() const;
   void FollowDrawing(const RunContext& run);
   void ReportNothingDrawn();
   void ReportPendingParens(bool stopped);
@@ -166,7 +171,8 @@ class ProgramCheck : public RunObserver {
   FindingSink& sink_;
   std::shared_ptr<SourceBytes> bytes_;
   int reported_ = 0;
-  bool silenced_ = false;  // a UTF-16 file: one finding says all
+  bool silenced_ = false;       // a UTF-16 file: one finding says all
+  bool numberedLines_ = false;  // one finding says that the lines are numbered
   RunOutcome outcome_;
 
   // The word read last and what became of it.

@@ -108,9 +108,11 @@ std::uint64_t DecimalValue(const std::string& digits) {
 
 void ProgramCheck::CheckWord(const RunContext& run) {
   if (cut_) {
-    Finding finding = At(WordSpan(), "word-cut",
-                         Msg("This word is longer than 255 characters: make it shorter."));
-    finding.Note = NoteAt(WordSpan(), Msg("Only its first letters decide what it does."));
+    Finding finding =
+        At(WordSpan(), "word-cut", Msg("This word is longer than 255 letters: make it shorter."));
+    // TRANSLATORS: what is counted are bytes of UTF-8, so a letter with an accent counts twice.
+    finding.Note = NoteAt(WordSpan(), Msg("A letter with an accent counts as two; only the first "
+                                          "letters decide what the word does."));
     Report(std::move(finding));
   }
   if (CheckCharacters()) return;
@@ -159,6 +161,7 @@ void ProgramCheck::CheckWord(const RunContext& run) {
 bool ProgramCheck::CheckCharacters() {
   if (!HasHighByte(word_)) return false;
   const Span span = WordSpan();
+  bool found = false;
   for (std::size_t at = 0; at < span.Text.size();) {
     const auto character = DecodeUtf8(span.Text, at);
     if (!character || character->CodePoint < 0x80) {
@@ -181,8 +184,8 @@ bool ProgramCheck::CheckCharacters() {
     }
     const LookAlike* look = FindLookAlike(character->CodePoint);
     // A pupil's own word with accents is told what to write instead, by the word.
-    if (!look && unknown_ && AdviceForWord(FoldedLetters(span.Text), "")) return false;
-    const bool accented = !look && unknown_ && IsAccentedLetter(character->CodePoint);
+    if (!look && unknown_ && AdviceForWord(FoldedLetters(span.Text), "")) return found;
+    const bool accented = !found && !look && unknown_ && IsAccentedLetter(character->CodePoint);
     if (!look && !accented) {
       at += character->Length;
       continue;
@@ -213,11 +216,20 @@ bool ProgramCheck::CheckCharacters() {
                      .With("word", Shortened(span.Text))};
       if (!accented) finding.Hint = look->Instead;
     }
+    // Every look-alike of the word has its own finding, so that mending them all mends the
+    // word; the first one tells what became of it.
+    if (found) {
+      finding.Note.reset();
+    } else {
+      AddCause(CauseKind::Character, code, span.Place.Line);
+    }
+    const bool wordWhole = accented || character->CodePoint == 0xFEFF;
     Report(std::move(finding));
-    AddCause(CauseKind::Character, code, span.Place.Line);
-    return true;
+    if (wordWhole) return true;
+    found = true;
+    at += character->Length;
   }
-  return false;
+  return found;
 }
 
 void ProgramCheck::CheckUnknownWord() {
@@ -236,6 +248,12 @@ void ProgramCheck::CheckUnknownWord() {
   const std::string rest = bytes_->RestOfLine(span.SourceOffset, 64);
   const std::string word = Shortened(text);
   AddCause(CauseKind::Word, word, span.Place.Line);
+  // A list's number at a line's start: the finding on the numbered lines says it once.
+  if (numberedLines_ && LooksLikeNumber(text) &&
+      LineNumberLength(bytes_->RestOfLine(map_.LineStart(span.Place.Line).value_or(0), 16)) >=
+          span.Place.Column) {
+    return;
+  }
   const std::string letters = FoldedLetters(text);
   const std::string number = NumberAfterLetters(rest);
   // A hint with its number replaces the word with the "(...)" after it on its line.
@@ -363,7 +381,41 @@ bool ProgramCheck::CheckRunTogether() {
         NoteAt(span, Msg("The run reads '{glued}', which finds no number.").With("glued", glued));
   }
   Report(std::move(finding));
+  ReportRunOnLines();
   return true;
+}
+
+// The later lines a run-on word takes in ("fd 100" then "rt 90"): each that is a command
+// without its "(" is a mistake of its own, so that mending every finding mends them all.
+void ProgramCheck::ReportRunOnLines() {
+  for (std::uint64_t i = 1; i < word_.size(); ++i) {
+    if (map_.At(wordOffset_ + i).Line == map_.At(wordOffset_ + i - 1).Line) continue;
+    // The part as written: its letters, the blanks after them and its number.
+    const std::uint64_t start = map_.SourceOffset(wordOffset_ + i);
+    const std::string line = bytes_->RestOfLine(start, 64);
+    std::size_t length = 0;
+    while (length < line.size() && std::isalpha(static_cast<unsigned char>(line[length]))) ++length;
+    const std::string letters = LeadingLetters(line);
+    if (letters.empty()) continue;
+    while (length < line.size() && (line[length] == ' ' || line[length] == '\t')) ++length;
+    if (length < line.size() && (line[length] == '-' || line[length] == '+')) ++length;
+    while (length < line.size() && std::isdigit(static_cast<unsigned char>(line[length]))) ++length;
+    const Span part = SpanAt(wordOffset_ + i, start + length);
+    const std::string number = NumberAfterLetters(part.Text);
+    std::optional<std::string> hint;
+    if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+      hint = advice->Hint;
+    } else if (!number.empty() && letters == CommandPrefix(letters)) {
+      hint = letters + "(" + number + ")";
+    }
+    if (!hint) continue;
+    Finding finding = At(part, "missing-open-paren",
+                         Msg("'{word}' has no '(' and runs into what follows: write {hint}.")
+                             .With("word", Shortened(part.Text))
+                             .With("hint", *hint));
+    finding.Hint = hint;
+    Report(std::move(finding));
+  }
 }
 
 void ProgramCheck::CheckColour() {

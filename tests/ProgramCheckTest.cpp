@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "Language.h"
 #include "support/TestCatalogues.h"
@@ -146,6 +147,66 @@ TEST_P(FindingTable, EverySentenceComesFromTheCatalogue) {
     if (finding.Note) {
       EXPECT_TRUE(wrapped(Format(finding.Note->Text, language))) << Listed({finding}, language);
     }
+  }
+}
+
+// The source with every hint written in its span's place, from the last to the first; nullopt
+// where two spans overlap.
+std::optional<std::string> WithHintsApplied(const std::string& source,
+                                            const std::vector<Finding>& findings) {
+  std::vector<const Finding*> hinted;
+  for (const Finding& finding : findings) {
+    if (finding.Hint) hinted.push_back(&finding);
+  }
+  std::sort(hinted.begin(), hinted.end(), [](const Finding* a, const Finding* b) {
+    return std::pair(a->Place.Line, a->Place.Column) > std::pair(b->Place.Line, b->Place.Column);
+  });
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = source.find('\n', start);
+    lines.push_back(source.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const Finding* later = nullptr;
+  for (const Finding* finding : hinted) {
+    const FindingPlace& place = finding->Place;
+    if (later && later->Place.Line == place.Line && later->Place.Column <= place.EndColumn) {
+      return std::nullopt;
+    }
+    std::string& line = lines.at(place.Line - 1);
+    line.replace(place.Column - 1, place.EndColumn - place.Column + 1, *finding->Hint);
+    later = finding;
+  }
+  std::string mended;
+  for (std::size_t i = 0; i < lines.size(); ++i) mended += (i ? "\n" : "") + lines[i];
+  return mended;
+}
+
+// Writing every hint mends what the hinted findings say and makes no new mistake: what is
+// left are the findings that had no hint, and what the mended run now draws.
+TEST_P(FindingTable, HintsMendWhatTheySay) {
+  const std::string& source = GetParam().source;
+  const Checked checked = Check(source);
+  const auto mended = WithHintsApplied(source, checked.findings);
+  ASSERT_TRUE(mended) << "hints overlap\n" << Listed(checked.findings);
+  auto aboutTheDrawing = [](const Finding& finding) {
+    return finding.Kind == "nothing-drawn" || finding.Kind == "off-picture" ||
+           finding.Kind == "move-limit-stop";
+  };
+  std::multiset<std::string> unhinted;
+  for (const Finding& finding : checked.findings) {
+    if (!finding.Hint && !aboutTheDrawing(finding)) unhinted.insert(finding.Kind);
+  }
+  const Checked after = Check(*mended);
+  for (const Finding& finding : after.findings) {
+    if (aboutTheDrawing(finding)) continue;
+    const auto left = unhinted.find(finding.Kind);
+    EXPECT_NE(left, unhinted.end()) << "after the hints:\n"
+                                    << *mended << "\n"
+                                    << Listed(after.findings) << "before:\n"
+                                    << Listed(checked.findings);
+    if (left != unhinted.end()) unhinted.erase(left);
   }
 }
 
@@ -395,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "'（' (U+FF08) vypadá jako '(', ale je to jiný znak: napiš '('.",
                     "So 'f（100）' does not do what it shows.",
                     "(",
-                    1},
+                    2},
         FindingCase{std::string("p\x00(\x00"
                                 "1\x00)\x00",
                                 8),
@@ -404,6 +465,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "This file cannot be read: save it as plain text.",
                     "Tento soubor nejde přečíst: ulož ho jako obyčejný text.",
                     "Every letter has a zero byte beside it (UTF-16), so no command can be read.",
+                    std::nullopt,
+                    1},
+        FindingCase{"{\\rtf1\\ansi p(2) f(100)}",
+                    {1, 1, 5},
+                    "word-processor-file",
+                    "This file is a word processor's document: save it as plain text.",
+                    "Tento soubor je dokument z textového editoru: ulož ho jako obyčejný text.",
+                    "Its formatting is read as commands, so the program does not run as written.",
+                    std::nullopt,
+                    1},
+        FindingCase{std::string("PK\x03\x04\x14\0\x06\0", 8),
+                    {1, 1, 2},
+                    "word-processor-file",
+                    "This file is a word processor's document: save it as plain text.",
+                    "Tento soubor je dokument z textového editoru: ulož ho jako obyčejný text.",
+                    "Its formatting is read as commands, so the program does not run as written.",
+                    std::nullopt,
+                    1},
+        FindingCase{"1. p(2)\n2. f(100)\n3. ri(90)\n4. f(100)\n",
+                    {1, 1, 2},
+                    "numbered-lines",
+                    "The lines are numbered: delete the numbers at their starts.",
+                    "Řádky jsou očíslované: smaž čísla na jejich začátku.",
+                    "So the program has one ')' too few and stops early, at '3. ri(90)' on line 3.",
                     std::nullopt,
                     1},
         // Comments the language does not have.
@@ -440,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Program nemá žádnou ')', takže se nic neprovede: piš příkazy jako f(100).",
                     "The program carries out one word for each ')' it has.",
                     std::nullopt,
-                    2},
+                    3},
         FindingCase{"p(1) if(1){ f(10) } f(20)",
                     {1, 19, 19},
                     "paren-count-stop",
