@@ -136,6 +136,7 @@ class ProgramCheck : public RunObserver {
   void CheckNumber(const NumberRead& number);
   void CheckAfterNumber(const RunContext& run, const NumberRead& number);
   void CheckDecimalComma(const NumberRead& number);
+  void MissingCloseParen(const Span& command);
   void CompleteLeftOver(const RunContext* run);
 
   // The run as a whole (ProgramCheck.cpp).

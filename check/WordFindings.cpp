@@ -627,14 +627,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
   const Span command = SpanAt(wordOffset_, afterDigits);
   if (map_.SourceOffset(number.End) != afterDigits) {
     // Blanks or a line break were dropped between the number and the next word.
-    Finding finding = At(command, "missing-paren",
-                         Msg("'{word}' is missing its ')': write {hint}.")
-                             .With("word", Shortened(command.Text))
-                             .With("hint", command.Text + ")"));
-    finding.Hint = command.Text + ")";
-    pendingParens_.push_back({std::move(finding), wordOffset_});
-    AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
-    return;
+    return MissingCloseParen(command);
   }
   const std::string rest = bytes_->RestOfLine(afterDigits, 32);
   if (rest.empty()) return;
@@ -747,14 +740,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     extend([](unsigned char c) { return std::isalpha(c) != 0; });
     if (restLength < rest.size() && rest[restLength] == '(') {
       // The next command glued on where the ")" is missing: it runs as written.
-      Finding missing = At(command, "missing-paren",
-                           Msg("'{word}' is missing its ')': write {hint}.")
-                               .With("word", Shortened(command.Text))
-                               .With("hint", command.Text + ")"));
-      missing.Hint = command.Text + ")";
-      pendingParens_.push_back({std::move(missing), wordOffset_});
-      AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
-      return;
+      return MissingCloseParen(command);
     }
     all = written.Text + rest.substr(0, restLength);
     finding.Kind = "unit-after-number";
@@ -779,6 +765,17 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
   AddCause(CauseKind::Word, Shortened(rest.substr(0, restLength)), finding.Place.Line);
   leftOverFinding_ = LeftOver{std::move(finding), rest.substr(0, restLength), wordOffset_};
   nextLeftOver_ = true;
+}
+
+// A command whose ")" is missing: reported once the run shows what that did.
+void ProgramCheck::MissingCloseParen(const Span& command) {
+  Finding finding = At(command, "missing-paren",
+                       Msg("'{word}' is missing its ')': write {hint}.")
+                           .With("word", Shortened(command.Text))
+                           .With("hint", command.Text + ")"));
+  finding.Hint = command.Text + ")";
+  pendingParens_.push_back({std::move(finding), wordOffset_});
+  AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
 }
 
 // "f(10,5)": a comma in a command that takes one number leaves the rest over as a word.
