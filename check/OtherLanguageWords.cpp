@@ -107,7 +107,7 @@ WordAdvice AdviceFor(NoCounterpart missing) {
                   "again."),
               std::nullopt};
     case NoCounterpart::Else:
-      return {"no-else", Msg("'{word}' is not a command: there is no else, write a second if."),
+      return {"no-else", Msg("'{word}' is not a command: there is no 'else', write a second if."),
               std::nullopt};
     default:
       return {"no-variables",
