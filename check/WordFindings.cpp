@@ -37,6 +37,10 @@ Message ReadAsCommand(char command, std::int32_t value) {
   }
 }
 
+// What to write for a word of letters followed by a number ("fd", "100": "f(100)"), where that
+// is known.
+std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number);
+
 // The command a word begins with, as the run dispatches it: "ri", "f", ...; "" for none.
 std::string CommandPrefix(const std::string& letters) {
   if (letters.starts_with("if")) return "if";
@@ -45,6 +49,14 @@ std::string CommandPrefix(const std::string& letters) {
     return letters.substr(0, 1);
   }
   return "";
+}
+
+std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number) {
+  if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+    return advice->Hint;
+  }
+  if (!number.empty() && letters == CommandPrefix(letters)) return letters + "(" + number + ")";
+  return std::nullopt;
 }
 
 // The sentence on a character that looks like another: the character, its code point and what
@@ -345,12 +357,8 @@ bool ProgramCheck::CheckRunTogether() {
   const Span span = WordSpan();
   const std::string letters = LeadingLetters(span.Text);
   const std::string number = NumberAfterLetters(span.Text);
-  std::optional<std::string> hint;
-  if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
-    hint = advice->Hint;
-  } else if (!number.empty() && letters == CommandPrefix(letters)) {
-    hint = letters + "(" + number + ")";
-  } else if (span.Text.find('[') != std::string::npos) {
+  std::optional<std::string> hint = CommandToWrite(letters, number);
+  if (!hint && span.Text.find('[') != std::string::npos) {
     // Square brackets for parentheses.
     hint = span.Text;
     for (char& c : *hint) c = c == '[' ? '(' : c == ']' ? ')' : c;
@@ -390,7 +398,7 @@ bool ProgramCheck::CheckRunTogether() {
 void ProgramCheck::ReportRunOnLines() {
   for (std::uint64_t i = 1; i < word_.size(); ++i) {
     if (map_.At(wordOffset_ + i).Line == map_.At(wordOffset_ + i - 1).Line) continue;
-    // The part as written: its letters, the blanks after them and its number.
+    // The line's piece as written: its letters, the blanks after them and its number.
     const std::uint64_t start = map_.SourceOffset(wordOffset_ + i);
     const std::string line = bytes_->RestOfLine(start, 64);
     std::size_t length = 0;
@@ -400,18 +408,12 @@ void ProgramCheck::ReportRunOnLines() {
     while (length < line.size() && (line[length] == ' ' || line[length] == '\t')) ++length;
     if (length < line.size() && (line[length] == '-' || line[length] == '+')) ++length;
     while (length < line.size() && std::isdigit(static_cast<unsigned char>(line[length]))) ++length;
-    const Span part = SpanAt(wordOffset_ + i, start + length);
-    const std::string number = NumberAfterLetters(part.Text);
-    std::optional<std::string> hint;
-    if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
-      hint = advice->Hint;
-    } else if (!number.empty() && letters == CommandPrefix(letters)) {
-      hint = letters + "(" + number + ")";
-    }
+    const Span piece = SpanAt(wordOffset_ + i, start + length);
+    const std::optional<std::string> hint = CommandToWrite(letters, NumberAfterLetters(piece.Text));
     if (!hint) continue;
-    Finding finding = At(part, "missing-open-paren",
+    Finding finding = At(piece, "missing-open-paren",
                          Msg("'{word}' has no '(' and runs into what follows: write {hint}.")
-                             .With("word", Shortened(part.Text))
+                             .With("word", Shortened(piece.Text))
                              .With("hint", *hint));
     finding.Hint = hint;
     Report(std::move(finding));

@@ -97,12 +97,13 @@ void RunWords(RunContext& run, std::int32_t commandCount) {
   }
 }
 
-// The rest of the words as the run would read them with ")" enough, drawn on a picture of
-// their own from where the turtle stopped.
+// The rest of the words as the run would read them with ")" enough, drawn from where the turtle
+// stopped on a picture of its own. Nobody sees that picture: one pixel keeps the strokes cheap,
+// as the lines are clipped to it.
 void ReadPastTheStop(RunContext& run, std::int32_t commandCount) {
   if (!run.Reader.ReadWord()) return;
   run.Observer->StoppedBefore(RunObserver::Stop::WordCount, commandCount, run.Reader.WordOffset());
-  TBitmap picture;
+  TBitmap picture(1, 1);
   TCanvas canvas(picture);
   canvas.Pen = run.Canvas.Pen;
   canvas.MoveTo(run.Canvas.PenPos().X, run.Canvas.PenPos().Y);
