@@ -99,6 +99,26 @@ std::optional<FindingNote> ProgramCheck::NumberedLines() const {
   return first;
 }
 
+// A line that brings in Python's turtle ("import turtle", "from turtle import *") among the first
+// lines: the whole file is written for another language.
+std::optional<FindingNote> ProgramCheck::PythonImport() const {
+  for (std::uint64_t offset = 0, line = 1; offset < bytes_->Size() && line <= 50; ++line) {
+    const std::string text = bytes_->RestOfLine(offset, 256);
+    const std::size_t begin = std::min(text.find_first_not_of(" \t"), text.size());
+    const std::string_view code = std::string_view(text).substr(begin);
+    if (code.starts_with("import turtle") || code.starts_with("from turtle import")) {
+      std::size_t end = code.size();
+      while (end > 0 && IsBlank(static_cast<unsigned char>(code[end - 1]))) --end;
+      return FindingNote{{line, begin + 1, begin + end}, Message{}};
+    }
+    const std::string rest = bytes_->Read(offset, 4096);
+    const auto lineEnd = rest.find('\n');
+    if (lineEnd == std::string::npos) break;
+    offset += lineEnd + 1;
+  }
+  return std::nullopt;
+}
+
 // A file that is no plain text is one mistake, said once at its start: the rest is silenced.
 void ProgramCheck::CheckFileForm() {
   const std::string start = bytes_->Read(0, 5);
@@ -118,6 +138,11 @@ void ProgramCheck::CheckFileForm() {
     finding.Note = FindingNote{
         finding.Place, Msg("Its formatting is read as commands, so the program does not run as "
                            "written.")};
+  } else if (const auto python = PythonImport()) {
+    finding.Kind = "python-program";
+    finding.Place = python->Place;
+    finding.Text = Msg("This is a Python program, but here commands look like f(100) and ri(90).");
+    finding.Note = FindingNote{finding.Place, Msg("The rest of the file is not checked.")};
   } else if (const auto numbered = NumberedLines()) {
     finding.Kind = "numbered-lines";
     finding.Place = numbered->Place;
@@ -175,6 +200,11 @@ void ProgramCheck::WordDone(const RunContext& run) {
   }
   const int reportedBefore = reported_;
   if (!leftOver_) CheckWord(run);
+  // A finding on a word that runs on into a p: that p is not carried out, which the finding says.
+  if (reported_ > reportedBefore && !pastStop_ && WordRunsOn() &&
+      word_[WordContinuation() - wordOffset_] == 'p') {
+    penSwallowed_ = true;
+  }
   afterUnknown_ = unknown_ || (leftOver_ && afterUnknown_);
   // Past the stop only the words are checked: the run draws nothing there.
   if (pastStop_) {
@@ -265,7 +295,7 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
 // The count of ")" ended the run: the note of the mistake that cost it a word says so; where no
 // finding explains the stop, it is a finding of its own.
 void ProgramCheck::ReportStop() {
-  if (!stop_) return;
+  if (!stop_ || silenced_) return;  // a finding on the whole file says all
   const Span& next = stop_->Next;
   // A stop before nothing but the rest of a mistake already reported changes nothing more.
   if (stop_->BeforeLeftOver && wordsPastStop_ == 1) return;
@@ -275,11 +305,21 @@ void ProgramCheck::ReportStop() {
     };
     const auto cause = std::find_if(held_.begin(), held_.end(), explains);
     if (cause != held_.end()) {
-      cause->Found.Note =
-          NoteAt(next, Msg("So the program has one ')' too few and stops early, "
-                           "at '{word}' on line {line}.")
-                           .With("word", Shortened(next.Text))
-                           .With("line", static_cast<std::int64_t>(next.Place.Line)));
+      std::optional<FindingNote>& note = cause->Found.Note;
+      // What the mistake swallowed stays in its note, with the stop it leads to.
+      if (note && std::strcmp(note->Text.Id, SwallowedMessage().Id) == 0) {
+        Message both =
+            Msg("It swallows '{word}' on line {line}, so the program stops early, at "
+                "'{stop}' on line {stopLine}.");
+        both.Arguments = note->Text.Arguments;
+        note->Text = both.With("stop", Shortened(next.Text))
+                         .With("stopLine", static_cast<std::int64_t>(next.Place.Line));
+        return;
+      }
+      note = NoteAt(next, Msg("So the program has one ')' too few and stops early, "
+                              "at '{word}' on line {line}.")
+                              .With("word", Shortened(next.Text))
+                              .With("line", static_cast<std::int64_t>(next.Place.Line)));
       return;
     }
   }
@@ -292,12 +332,24 @@ void ProgramCheck::ReportStop() {
     Report(std::move(finding));
     return;
   }
+  // The word the run stops at, where a finding on it says what is wrong with it.
+  const auto atStop = std::find_if(held_.begin(), held_.end(), [&](const HeldFinding& held) {
+    return held.Origin == stop_->Offset && held.Found.Kind != "word-cut";
+  });
+  if (atStop != held_.end()) {
+    atStop->Found.Note = NoteAt(next, StopCountNote());
+    return;
+  }
   Finding finding = At(next, "paren-count-stop", StopMessage());
-  finding.Note = NoteAt(next, Msg("The program carries out one word for each ')', and it has "
-                                  "{count}: '{word}' and all after it are left out.")
-                                  .With("count", stop_->Count)
-                                  .With("word", Shortened(next.Text)));
+  finding.Note = NoteAt(next, StopCountNote());
   Report(std::move(finding));
+}
+
+Message ProgramCheck::StopCountNote() const {
+  return Msg("The program carries out one word for each ')', and it has {count}: '{word}' and all "
+             "after it are left out.")
+      .With("count", stop_->Count)
+      .With("word", Shortened(stop_->Next.Text));
 }
 
 // Where the count of ')' ends the run: the first mistake that cost it a word, or the braces.
@@ -357,8 +409,8 @@ void ProgramCheck::ReportNothingDrawn() {
     return;
   }
   if (!firstMove_) {
-    // Moves that the early stop left out: the note of its cause says so.
-    if (movesPastStop_ > 0) return;
+    // Moves that the early stop left out, or that a hint writes: the note of the cause says so.
+    if (movesPastStop_ > 0 || HintMoves()) return;
     report(At(start, "nothing-drawn",
               Msg("No f is carried out, so the turtle never moves and nothing is drawn.")));
     return;
@@ -378,6 +430,7 @@ void ProgramCheck::ReportNothingDrawn() {
     return;
   }
   if (!penEverDown_) {
+    if (penSwallowed_) return;  // the finding that swallowed the p says so
     Finding finding = At(*firstMove_, "nothing-drawn",
                          Msg("The pen is up: put it down with p(1) before the first f."));
     finding.Note =
@@ -432,12 +485,22 @@ FindingNote ProgramCheck::NoteAt(const Span& span, Message text) {
   return {PlaceOf(span.Place, span.Text.size()), std::move(text)};
 }
 
+bool ProgramCheck::HintMoves() const {
+  return std::any_of(held_.begin(), held_.end(), [](const HeldFinding& held) {
+    return held.Found.Hint && held.Found.Hint->find("f(") != std::string::npos;
+  });
+}
+
+Message ProgramCheck::SwallowedMessage() {
+  return Msg("It swallows '{word}' on line {line}, which is not carried out.");
+}
+
 std::optional<FindingNote> ProgramCheck::SwallowedNote() const {
   if (!WordRunsOn()) return std::nullopt;
   const std::uint64_t continuation = WordContinuation();
   if (continuation == wordOffset_) return std::nullopt;
   const Span lost = CommandSpan(continuation);
-  return NoteAt(lost, Msg("It swallows '{word}' on line {line}, which is not carried out.")
+  return NoteAt(lost, SwallowedMessage()
                           .With("word", Shortened(lost.Text))
                           .With("line", static_cast<std::int64_t>(lost.Place.Line)));
 }

@@ -13,10 +13,13 @@
 //                         one it does not mean (pravo(90)); a hint where another turtle
 //                         language's word, a Czech word or a typo is behind it
 //   capital-letters       a command written in capitals: commands are small letters
-//   no-comments           //, # or ; taken for a comment: read as words, swallowing what follows
+//   no-comments           //, # or ; taken for a comment: read as words, swallowing what follows;
+//                         a note in brackets, (okno): a word, or a command where it begins as one
 //   no-loops              repeat, while, for: there are no loops
 //   no-variables          x=50, f(x): there are no variables
 //   no-else               else: there is none
+//   no-procedures         to square ... end: there are no procedures
+//   plain-words           a line of words for people (a name, the task) read as commands
 //   missing-number        a command without its number (or a colour without all three)
 //   colour-name           a colour written as a name or as #rrggbb
 //   colour-range          a colour component outside 0 to 255, limited
@@ -35,6 +38,7 @@
 //   if-passes-over        if(0) with no block right after it, or one that no "}" closes
 //   look-alike-character  a character that looks like another (U+2212, U+00A0, a byte order
 //                         mark, full-width parentheses, curly quotes, accented letters)
+//   python-program        a Python program (import turtle), said once
 //   utf16-file            a file saved as UTF-16: no command can be read
 //   word-processor-file   a file saved by a word processor (RTF, .docx, .odt)
 //   numbered-lines        lines numbered as a list (1. p(2)), said once
@@ -127,6 +131,7 @@ class ProgramCheck : public RunObserver {
   // Word by word (WordFindings.cpp).
   void CheckWord(const RunContext& run);
   bool CheckCharacters();
+  bool CheckBracketNote();
   void CheckUnknownWord();
   bool CheckRunTogether();
   void ReportRunOnLines();
@@ -141,6 +146,7 @@ class ProgramCheck : public RunObserver {
 
   // The run as a whole (ProgramCheck.cpp).
   void CheckFileForm();
+  std::optional<FindingNote> PythonImport() const;
   std::optional<FindingNote> NumberedLines() const;
   void FollowDrawing(const RunContext& run);
   void ReportNothingDrawn();
@@ -150,6 +156,9 @@ class ProgramCheck : public RunObserver {
   void ReportStop();
   void AddCause(CauseKind kind, const std::string& text, std::uint64_t line);
   Message StopMessage() const;
+  Message StopCountNote() const;
+  bool HintMoves() const;  // whether a hint held so far writes a forward move
+  static Message SwallowedMessage();
 
   // Places and texts.
   // From a command-file byte up to sourceEnd in the source, as far as its line goes.
@@ -174,6 +183,9 @@ class ProgramCheck : public RunObserver {
   int reported_ = 0;
   bool silenced_ = false;       // a UTF-16 file: one finding says all
   bool numberedLines_ = false;  // one finding says that the lines are numbered
+  bool penSwallowed_ = false;   // a finding's word ran on into a p, which it says is lost
+  std::uint64_t noteEnd_ = 0;   // where the last note in brackets ends in the source
+  bool procedure_ = false;      // a finding says that there are no procedures: "end" is part of it
   RunOutcome outcome_;
 
   // The word read last and what became of it.

@@ -1,10 +1,12 @@
 // The checks of one word once the run has carried it out: what it is, what it took and what
 // stood right after it in the source.
+#include <algorithm>
 #include <cctype>
 
 #include "CheckText.h"
 #include "KeyboardSlips.h"
 #include "LookAlikeCharacters.h"
+#include "LoopWriting.h"
 #include "OtherLanguageWords.h"
 #include "ProgramCheck.h"
 #include "RunContext.h"
@@ -57,6 +59,31 @@ std::optional<std::string> CommandToWrite(const std::string& letters, const std:
   }
   if (!number.empty() && letters == CommandPrefix(letters)) return letters + "(" + number + ")";
   return std::nullopt;
+}
+
+// The text inside an if(0){ }, which passes over it unread: the way to keep words in a program.
+// None where the text holds a character that would end the block or the if early.
+std::optional<std::string> PassedOverByIf(const std::string& text) {
+  if (text.find_first_of("(){}") != std::string::npos) return std::nullopt;
+  return "if(0){ " + text + " }";
+}
+
+// Two or more words of at least two letters each, with a blank between: words written for
+// people, not a command.
+bool IsPlainWords(const std::string& text) {
+  int words = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t letters = 0;
+    while (at + letters < text.size() &&
+           (std::isalpha(static_cast<unsigned char>(text[at + letters])) ||
+            static_cast<unsigned char>(text[at + letters]) >= 0x80)) {
+      ++letters;
+    }
+    if (letters >= 2) ++words;
+    at += std::max<std::size_t>(letters, 1);
+  }
+  return words >= 2 && text.find(' ') != std::string::npos &&
+         text.find_first_of("=[") == std::string::npos;
 }
 
 // The sentence on a character that looks like another: the character, its code point and what
@@ -127,6 +154,7 @@ void ProgramCheck::CheckWord(const RunContext& run) {
                                           "letters decide what the word does."));
     Report(std::move(finding));
   }
+  if (CheckBracketNote()) return;
   if (CheckCharacters()) return;
   if (unknown_) return CheckUnknownWord();
   const char command = word_[0];
@@ -168,6 +196,57 @@ void ProgramCheck::CheckWord(const RunContext& run) {
   }
 }
 
+// A note in brackets at a line's start or after a command, "(okno)" or "(plot)": the run reads
+// its words as words, and one that begins like a command as that command. Said once for the
+// whole note; the note's other words are part of it.
+bool ProgramCheck::CheckBracketNote() {
+  const std::uint64_t start = map_.SourceOffset(wordOffset_);
+  if (start < noteEnd_) return true;
+  const SourcePlace place = map_.At(wordOffset_);
+  if (place.Column < 2 || start < place.Column - 1) return false;
+  const std::uint64_t lineStart = start - (place.Column - 1);
+  const std::string before = bytes_->Read(lineStart, static_cast<std::size_t>(place.Column - 1));
+  std::size_t open = before.size();
+  while (open > 0 && IsBlank(static_cast<unsigned char>(before[open - 1]))) --open;
+  if (open == 0 || before[open - 1] != '(') return false;
+  --open;
+  std::size_t previous = open;
+  while (previous > 0 && IsBlank(static_cast<unsigned char>(before[previous - 1]))) --previous;
+  if (previous > 0 && std::string(")}{").find(before[previous - 1]) == std::string::npos) {
+    return false;
+  }
+  const std::string rest = bytes_->RestOfLine(start, 256);
+  const std::size_t close = rest.find(')');
+  if (close == std::string::npos || rest.substr(0, close).find('(') != std::string::npos ||
+      !std::isalpha(static_cast<unsigned char>(rest[0]))) {
+    return false;
+  }
+  std::string inner = rest.substr(0, close);
+  while (!inner.empty() && IsBlank(static_cast<unsigned char>(inner.back()))) inner.pop_back();
+  const Span note{
+      lineStart + open, {place.Line, open + 1}, before.substr(open) + rest.substr(0, close + 1)};
+  noteEnd_ = start + close;
+  AddCause(CauseKind::Word, Shortened(note.Text), place.Line);
+  const std::string command = unknown_ ? "" : CommandPrefix(LeadingLetters(word_));
+  Finding finding =
+      At(note, "no-comments",
+         command.empty()
+             ? Msg("There are no notes: put '{word}' inside if(0){ }, or delete it.")
+             : Msg("'{word}' is read as the command {command}: put it inside if(0){ }, or delete "
+                   "it.")
+                   .With("command", command));
+  finding.Text.With("word", Shortened(note.Text));
+  finding.Hint = PassedOverByIf(inner);
+  if (!command.empty() && command != "c" && command != "if" && numberCount_ > 0 &&
+      !numbers_[0].Read) {
+    finding.Note = NoteAt(
+        note,
+        Msg("It uses {number} again, the last number read.").With("number", numbers_[0].Value));
+  }
+  Report(std::move(finding));
+  return true;
+}
+
 // A character in the word that looks like another, or an accented letter in a word that is no
 // command.
 bool ProgramCheck::CheckCharacters() {
@@ -196,7 +275,10 @@ bool ProgramCheck::CheckCharacters() {
     }
     const LookAlike* look = FindLookAlike(character->CodePoint);
     // A pupil's own word with accents is told what to write instead, by the word.
-    if (!look && unknown_ && AdviceForWord(FoldedLetters(span.Text), "")) return found;
+    if (!look && unknown_ &&
+        (AdviceForWord(FoldedLetters(span.Text), "") || IsPlainWords(span.Text))) {
+      return found;
+    }
     const bool accented = !found && !look && unknown_ && IsAccentedLetter(character->CodePoint);
     if (!look && !accented) {
       at += character->Length;
@@ -288,7 +370,22 @@ void ProgramCheck::CheckUnknownWord() {
 
   if (text.starts_with("//") || text[0] == '#' || text[0] == ';') {
     return report("no-comments",
-                  Msg("There are no comments: put '{word}' inside if(0){ }, or delete it."));
+                  Msg("There are no comments: put '{word}' inside if(0){ }, or delete it."),
+                  PassedOverByIf(text));
+  }
+  // "to square ... end" of another turtle language: its "end" belongs to the same mistake.
+  if (letters == "to" && text.size() > 3 && IsBlank(static_cast<unsigned char>(text[2]))) {
+    procedure_ = true;
+    return report("no-procedures",
+                  Msg("'{word}' is not a command: there are no procedures, so write the "
+                      "commands out."));
+  }
+  if (procedure_ && letters == "end" && text.size() == 3) return;
+  // A line of plain words, such as the pupil's name or the task, above or among the commands.
+  if (IsPlainWords(text)) {
+    return report("plain-words",
+                  Msg("'{word}' is not a command: put it inside if(0){ }, or delete it."),
+                  PassedOverByIf(text));
   }
   if (std::isupper(static_cast<unsigned char>(text[0]))) {
     std::optional<std::string> hint;
@@ -303,6 +400,15 @@ void ProgramCheck::CheckUnknownWord() {
                         .With("hint", *hint),
                     hint);
     }
+  }
+  if (const auto loop = WriteOutLoop(text)) {
+    return report("no-loops",
+                  MsgPlural("There are no loops: write the commands of '{word}' out {count} "
+                            "time.",
+                            "There are no loops: write the commands of '{word}' out {count} "
+                            "times.",
+                            static_cast<std::uint64_t>(loop->Times)),
+                  loop->Commands);
   }
   if (const auto advice = AdviceForWord(letters, number)) {
     return report(advice->Kind, advice->Text, advice->Hint);
