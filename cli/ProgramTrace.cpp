@@ -1,11 +1,32 @@
 #include "ProgramTrace.h"
 
+#include <string_view>
+
 #include "RunContext.h"
 #include "Wrap.h"
 
-void ProgramTrace::WordRead(std::uint64_t offset, const char* word, bool) {
+namespace {
+
+// A word cut at its 255th byte may end inside a letter of several bytes: it is shown without
+// that letter's first bytes, so that the trace never holds half a letter.
+std::string_view WholeLetters(std::string_view word) {
+  std::size_t lead = word.size();
+  while (lead > 0 && word.size() - lead < 4 &&
+         (static_cast<unsigned char>(word[lead - 1]) & 0xC0) == 0x80) {
+    --lead;
+  }
+  if (lead == 0) return word;
+  const auto first = static_cast<unsigned char>(word[lead - 1]);
+  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  return word.size() - (lead - 1) < length ? word.substr(0, lead - 1) : word;
+}
+
+}  // namespace
+
+void ProgramTrace::WordRead(std::uint64_t offset, const char* word, bool cut) {
   wordOffset_ = offset;
   word_ = word;  // the reader's word buffer, unchanged until the next word
+  cut_ = cut;
   numberCount_ = 0;
 }
 
@@ -15,9 +36,10 @@ void ProgramTrace::Number(int, std::int32_t value, bool) {
 
 void ProgramTrace::WordDone(const RunContext& run) {
   const SourcePlace place = map_.At(wordOffset_);
-  std::fprintf(out_, "%s:%llu:%llu\t%s", source_.c_str(),
-               static_cast<unsigned long long>(place.Line),
-               static_cast<unsigned long long>(place.Column), word_);
+  const std::string_view word = cut_ ? WholeLetters(word_) : std::string_view(word_);
+  std::fprintf(
+      out_, "%s:%llu:%llu\t%.*s", source_.c_str(), static_cast<unsigned long long>(place.Line),
+      static_cast<unsigned long long>(place.Column), static_cast<int>(word.size()), word.data());
   for (int i = 0; i < numberCount_; ++i) std::fprintf(out_, " %d", numbers_[i]);
   // The point the canvas is given: the centre plus the offsets, as 32-bit values.
   const TPen& pen = run.Canvas.Pen;

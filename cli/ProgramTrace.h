@@ -38,6 +38,7 @@ class ProgramTrace : public RunObserver {
   std::FILE* out_;
   std::uint64_t wordOffset_ = 0;
   const char* word_ = "";
+  bool cut_ = false;
   std::int32_t numbers_[3] = {};
   int numberCount_ = 0;
   std::optional<Stop> stop_;  // none: the run read every word

@@ -23,6 +23,26 @@ TEST(ProgramTrace, ShortProgramWhole) {
             "prog.txt\tstop\tend\n");
 }
 
+// A word cut at 255 bytes is shown up to its last whole letter: a two-byte letter across the
+// cut is left out, one that ends at the cut stays.
+TEST(ProgramTrace, CutWordEndsOnAWholeLetter) {
+  const auto firstWord = [](const std::string& word) {
+    const std::string trace = RunWatched<ProgramTrace>(word + "(1)");
+    const std::size_t tab = trace.find('\t');
+    return trace.substr(tab + 1, trace.find_first_of(" \t", tab + 1) - tab - 1);
+  };
+  const std::string letters(254, 'a');
+  EXPECT_EQ(firstWord(letters + "\xC4\x8D"
+                                "bb"),
+            letters);
+  EXPECT_EQ(firstWord(std::string(253, 'a') + "\xC4\x8D"
+                                              "bb"),
+            std::string(253, 'a') + "\xC4\x8D");
+  EXPECT_EQ(firstWord(std::string(253, 'a') + "\xE2\x88\x92"
+                                              "b"),
+            std::string(253, 'a'));
+}
+
 // The last line tells why the run stopped: at the end of the words, at the move limit or at the
 // count of ')'.
 TEST(ProgramTrace, EndsWithWhyTheRunStopped) {
