@@ -1,6 +1,7 @@
 #include "ProgramCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "CheckText.h"
@@ -452,9 +453,36 @@ void ProgramCheck::ReportNothingDrawn() {
             Msg("Every move made with the pen down has length 0, so nothing is drawn.")));
 }
 
+// The text's last command without its ')', with nothing after it: the run ends before it or at
+// it, and nothing later shows that its ')' is missing.
+void ProgramCheck::ReportUnclosedEnd() {
+  if (wordsRead_ == 0) return;
+  const Span command = CommandSpan(wordOffset_);
+  const std::string& text = command.Text;
+  const std::size_t open = text.find('(');
+  if (open == std::string::npos || open == 0 || text.find(')') != std::string::npos ||
+      !std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(open),
+                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; })) {
+    return;
+  }
+  const std::string after = bytes_->Read(command.SourceOffset + text.size(), 256);
+  if (after.find_first_not_of(" \t\r\n") != std::string::npos) return;
+  if (std::any_of(held_.begin(), held_.end(),
+                  [&](const HeldFinding& held) { return held.Origin == wordOffset_; })) {
+    return;
+  }
+  Finding finding = At(command, "missing-paren",
+                       Msg("'{word}' is missing its ')': write {hint}.")
+                           .With("word", Shortened(text))
+                           .With("hint", text + ")"));
+  finding.Hint = text + ")";
+  Report(std::move(finding));
+}
+
 void ProgramCheck::Finish() {
   if (leftOverFinding_) CompleteLeftOver(nullptr);
   ReportPendingParens(false);
+  ReportUnclosedEnd();
   finishing_ = true;
   ReportStop();
   if (outcome_.Stop == RunEnd::End || (stop_ && !pastStopCut_)) {

@@ -150,6 +150,7 @@ class ProgramCheck : public RunObserver {
   std::optional<FindingNote> NumberedLines() const;
   void FollowDrawing(const RunContext& run);
   void ReportNothingDrawn();
+  void ReportUnclosedEnd();
   void ReportPendingParens(bool stopped);
   // The word a finding comes from is the one read last, unless origin says otherwise.
   void Report(Finding finding, std::optional<std::uint64_t> origin = std::nullopt);

@@ -86,6 +86,31 @@ bool IsPlainWords(const std::string& text) {
          text.find_first_of("=[") == std::string::npos;
 }
 
+// What to write for a line of words that the run takes for a command: a comment, a loop on one
+// line, words for people. Its sentence quotes the line as {word}.
+std::optional<WordAdvice> AdviceForLine(const std::string& text) {
+  if (text.starts_with("//") || text[0] == '#' || text[0] == ';') {
+    return WordAdvice{"no-comments",
+                      Msg("There are no comments: put '{word}' inside if(0){ }, or delete it."),
+                      PassedOverByIf(text)};
+  }
+  if (const auto loop = WriteOutLoop(text)) {
+    return WordAdvice{"no-loops",
+                      MsgPlural("There are no loops: write the commands of '{word}' out {count} "
+                                "time.",
+                                "There are no loops: write the commands of '{word}' out {count} "
+                                "times.",
+                                static_cast<std::uint64_t>(loop->Times)),
+                      loop->Commands};
+  }
+  if (IsPlainWords(text)) {
+    return WordAdvice{"plain-words",
+                      Msg("'{word}' is not a command: put it inside if(0){ }, or delete it."),
+                      PassedOverByIf(text)};
+  }
+  return std::nullopt;
+}
+
 // The sentence on a character that looks like another: the character, its code point and what
 // to type instead.
 Message LookAlikeMessage(const LookAlike& look, const std::string& character, char32_t code) {
@@ -146,6 +171,7 @@ std::uint64_t DecimalValue(const std::string& digits) {
 }  // namespace
 
 void ProgramCheck::CheckWord(const RunContext& run) {
+  const int reportedBefore = reported_;
   if (cut_) {
     Finding finding =
         At(WordSpan(), "word-cut", Msg("This word is longer than 255 letters: make it shorter."));
@@ -156,7 +182,11 @@ void ProgramCheck::CheckWord(const RunContext& run) {
   }
   if (CheckBracketNote()) return;
   if (CheckCharacters()) return;
-  if (unknown_) return CheckUnknownWord();
+  if (unknown_) {
+    CheckUnknownWord();
+    if (reported_ > reportedBefore) ReportRunOnLines();
+    return;
+  }
   const char command = word_[0];
   if (command == '{' || command == '}') return;
   if (!cut_ && CheckRunTogether()) return;
@@ -226,7 +256,10 @@ bool ProgramCheck::CheckBracketNote() {
   const Span note{
       lineStart + open, {place.Line, open + 1}, before.substr(open) + rest.substr(0, close + 1)};
   noteEnd_ = start + close;
-  AddCause(CauseKind::Word, Shortened(note.Text), place.Line);
+  // A note of one word pays for itself with its ')'; one of more words costs a ')' for each.
+  if (inner.find_first_of(" \t,") != std::string::npos) {
+    AddCause(CauseKind::Word, Shortened(note.Text), place.Line);
+  }
   const std::string command = unknown_ ? "" : CommandPrefix(LeadingLetters(word_));
   Finding finding =
       At(note, "no-comments",
@@ -368,11 +401,6 @@ void ProgramCheck::CheckUnknownWord() {
     Report(withParentheses(std::move(finding)));
   };
 
-  if (text.starts_with("//") || text[0] == '#' || text[0] == ';') {
-    return report("no-comments",
-                  Msg("There are no comments: put '{word}' inside if(0){ }, or delete it."),
-                  PassedOverByIf(text));
-  }
   // "to square ... end" of another turtle language: its "end" belongs to the same mistake.
   if (letters == "to" && text.size() > 3 && IsBlank(static_cast<unsigned char>(text[2]))) {
     procedure_ = true;
@@ -381,11 +409,8 @@ void ProgramCheck::CheckUnknownWord() {
                       "commands out."));
   }
   if (procedure_ && letters == "end" && text.size() == 3) return;
-  // A line of plain words, such as the pupil's name or the task, above or among the commands.
-  if (IsPlainWords(text)) {
-    return report("plain-words",
-                  Msg("'{word}' is not a command: put it inside if(0){ }, or delete it."),
-                  PassedOverByIf(text));
+  if (const auto advice = AdviceForLine(text)) {
+    return report(advice->Kind, advice->Text, advice->Hint);
   }
   if (std::isupper(static_cast<unsigned char>(text[0]))) {
     std::optional<std::string> hint;
@@ -400,15 +425,6 @@ void ProgramCheck::CheckUnknownWord() {
                         .With("hint", *hint),
                     hint);
     }
-  }
-  if (const auto loop = WriteOutLoop(text)) {
-    return report("no-loops",
-                  MsgPlural("There are no loops: write the commands of '{word}' out {count} "
-                            "time.",
-                            "There are no loops: write the commands of '{word}' out {count} "
-                            "times.",
-                            static_cast<std::uint64_t>(loop->Times)),
-                  loop->Commands);
   }
   if (const auto advice = AdviceForWord(letters, number)) {
     return report(advice->Kind, advice->Text, advice->Hint);
@@ -502,11 +518,41 @@ bool ProgramCheck::CheckRunTogether() {
 // The later lines a run-on word takes in ("fd 100" then "rt 90"): each that is a command
 // without its "(" is a mistake of its own, so that mending every finding mends them all.
 void ProgramCheck::ReportRunOnLines() {
+  std::vector<std::uint64_t> lineStarts;
   for (std::uint64_t i = 1; i < word_.size(); ++i) {
-    if (map_.At(wordOffset_ + i).Line == map_.At(wordOffset_ + i - 1).Line) continue;
-    // The line's piece as written: its letters, the blanks after them and its number.
+    if (map_.At(wordOffset_ + i).Line != map_.At(wordOffset_ + i - 1).Line) lineStarts.push_back(i);
+  }
+  for (std::size_t n = 0; n < lineStarts.size(); ++n) {
+    const std::uint64_t i = lineStarts[n];
     const std::uint64_t start = map_.SourceOffset(wordOffset_ + i);
+    // A whole line taken in, such as a comment or words for people, is said as its own word is.
+    if (n + 1 < lineStarts.size()) {
+      const Span whole = SpanAt(wordOffset_ + i, start + 4096);
+      if (const auto advice = whole.Text.empty() ? std::nullopt : AdviceForLine(whole.Text)) {
+        Finding finding = At(whole, advice->Kind, advice->Text);
+        finding.Text.With("word", Shortened(whole.Text));
+        finding.Hint = advice->Hint;
+        Report(std::move(finding));
+        continue;
+      }
+    }
+    // The line's piece as written: its letters, the blanks after them and its number.
     const std::string line = bytes_->RestOfLine(start, 64);
+    // The swallowed command's key beside the brackets where its '(' belongs ("riú90)").
+    const std::size_t commandLength = LeadingLetters(line).size();
+    if (n + 1 == lineStarts.size() && commandLength > 0) {
+      const auto mark = DecodeUtf8(line, commandLength);
+      if (mark && IsBesideBracketKey(mark->CodePoint)) {
+        Finding finding =
+            At(SpanAt(wordOffset_ + i, start + commandLength + mark->Length), "wrong-paren",
+               Msg("'{mark}' stands where '(' belongs: write '('.")
+                   .With("mark", line.substr(commandLength, mark->Length)));
+        finding.Place.Column += commandLength;
+        finding.Hint = "(";
+        Report(std::move(finding));
+        continue;
+      }
+    }
     std::size_t length = 0;
     while (length < line.size() && std::isalpha(static_cast<unsigned char>(line[length]))) ++length;
     const std::string letters = LeadingLetters(line);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "Language.h"
 #include "support/TestCatalogues.h"
@@ -185,8 +187,7 @@ std::optional<std::string> WithHintsApplied(const std::string& source,
 
 // Writing every hint mends what the hinted findings say and makes no new mistake: what is
 // left are the findings that had no hint, and what the mended run now draws.
-TEST_P(FindingTable, HintsMendWhatTheySay) {
-  const std::string& source = GetParam().source;
+void ExpectHintsMend(const std::string& source) {
   const Checked checked = Check(source);
   const auto mended = WithHintsApplied(source, checked.findings);
   ASSERT_TRUE(mended) << "hints overlap\n" << Listed(checked.findings);
@@ -208,6 +209,10 @@ TEST_P(FindingTable, HintsMendWhatTheySay) {
                                     << Listed(checked.findings);
     if (left != unhinted.end()) unhinted.erase(left);
   }
+}
+
+TEST_P(FindingTable, HintsMendWhatTheySay) {
+  ExpectHintsMend(GetParam().source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -807,6 +812,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "So the program has one ')' too few and stops early, at 'f(100)' on line 5.",
                     "if(0){ pozor, tady }",
                     1},
+        FindingCase{"p(1)\nf(100)\nri(90)\nforward(100\n",
+                    {4, 1, 11},
+                    "missing-paren",
+                    "'forward(100' is missing its ')': write forward(100).",
+                    "'forward(100' nemá svou ')': napiš forward(100).",
+                    "The program carries out one word for each ')', and it has 3",
+                    "forward(100)",
+                    1},
         // Other languages' programs.
         FindingCase{"to ctverec\np(2)\nf(100)\nri(90)\nend\n",
                     {1, 1, 10},
@@ -958,3 +971,92 @@ INSTANTIATE_TEST_SUITE_P(
                     "p(1) f(10)\n\n\n", "p(1)\nf(300)\nf(300)\nri(180)\nf(600)\n"));
 
 }  // namespace
+
+// Pupils' mistakes put into clean programs at random places, one or two to a program: each is
+// found, and one round of hints mends what the hinted findings say and makes no new mistake.
+// Two mistakes are never on neighbouring lines: a line that runs into the next one swallows
+// that command, whose own numbers the run then reads as the first line's, so a mistake in them
+// shows only once the first is mended.
+struct Mistake {
+  std::string clean;   // the command it replaces; "" for a line put in
+  std::string broken;  // as the pupil wrote it
+};
+
+const Mistake kMistakes[] = {
+    {"f(100)", "fd 100"},
+    {"f(100)", "forward(100"},
+    {"f(100)", "f(100]"},
+    {"f(100)", "f(100px)"},
+    {"f(100)", "f(1O0)"},
+    {"f(100)", "F(100)"},
+    {"f(100)", "f(2e2)"},
+    {"f(100)",
+     "dop\xC5\x99"
+     "edu(100)"},
+    {"f(100)", "f(100,5)"},
+    {"f(100)",
+     "f(\xC4\x9B"
+     "00)"},
+    {"ri(90)", "rt 90"},
+    {"ri(90)", "rt(90)"},
+    {"ri(90)", "ri(90\xC2\xB0)"},
+    {"ri(90)",
+     "ri\xC3\xBA"
+     "90)"},
+    {"ri(90)", "ri(720/8)"},
+    {"ri(90)", "vpravo(90)"},
+    {"ri(90)", "ri(9O)"},
+    {"p(2)", "pd"},
+    {"p(2)", "p(0.3)"},
+    {"", "Jan Nov\xC3\xA1k 7.A"},
+    {"", "(strana)"},
+    {"", "// strana"},
+    {"",
+     "c(\xC4\x8D"
+     "erven\xC3\xA1)"},
+    {"", "c(#00ff00)"},
+    {"", "repeat 2 [fd 50 rt 90]"},
+};
+
+const char* const kCleanPrograms[] = {
+    "p(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
+    "p(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(30)\nf(100)\nri(120)\n"
+    "f(100)\n",
+    "p(2)\nc(0,0,255)\nf(100)\nri(90)\nf(100)\nl(90)\nf(100)\nri(90)\nf(100)\n",
+};
+
+TEST(ProgramCheck, HintsMendMistakesPutIntoCleanPrograms) {
+  std::mt19937 random(2026);
+  for (int program = 0; program < 400; ++program) {
+    std::vector<std::string> lines;
+    std::istringstream clean(kCleanPrograms[random() % std::size(kCleanPrograms)]);
+    for (std::string line; std::getline(clean, line);) lines.push_back(line);
+    std::optional<std::size_t> first;  // the line of the first mistake
+    auto apart = [&](std::size_t line) { return !first || line + 1 < *first || line > *first + 1; };
+    for (int count = 1 + static_cast<int>(random() % 2); count > 0; --count) {
+      const Mistake& mistake = kMistakes[random() % std::size(kMistakes)];
+      std::vector<std::size_t> places;
+      for (std::size_t i = 0; i <= lines.size(); ++i) {
+        const bool fits = mistake.clean.empty() || (i < lines.size() && lines[i] == mistake.clean);
+        if (fits && apart(i)) places.push_back(i);
+      }
+      if (places.empty()) continue;
+      const std::size_t place = places[random() % places.size()];
+      if (mistake.clean.empty()) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place), mistake.broken);
+        if (first && place <= *first) ++*first;
+      } else {
+        lines[place] = mistake.broken;
+      }
+      if (!first) first = place;
+    }
+    std::string source;
+    for (const std::string& line : lines) source += line + "\n";
+    SCOPED_TRACE(source);
+    const Checked checked = Check(source);
+    EXPECT_TRUE(std::any_of(checked.findings.begin(), checked.findings.end(),
+                            [](const Finding& finding) { return finding.Hint.has_value(); }))
+        << Listed(checked.findings);
+    ExpectHintsMend(source);
+  }
+}
