@@ -1,4 +1,6 @@
 // The surface a check runs on: the move limit given, and a picture of its own that nobody sees.
+// The check follows the pen, not the pixels, so the picture is of one pixel: the strokes cost
+// no drawing.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 class CheckHost : public TurtleHost {
  public:
-  // The surface starts as the window's does: all white, pen solid, width 0, black.
+  // The pen starts as the window's does: solid, width 0, black.
   explicit CheckHost(std::int32_t moveLimit);
 
   std::int32_t MoveLimit() override { return moveLimit_; }
@@ -18,6 +20,6 @@ class CheckHost : public TurtleHost {
 
  private:
   std::int32_t moveLimit_;
-  TBitmap bitmap_;
+  TBitmap bitmap_{1, 1};
   TCanvas canvas_{bitmap_};
 };

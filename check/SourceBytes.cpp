@@ -25,8 +25,22 @@ SourceBytes::~SourceBytes() {
 }
 
 std::string SourceBytes::Read(std::uint64_t offset, std::size_t count) const {
+  // A window reaches a little before the byte asked for, for the checks that look back.
+  constexpr std::size_t kWindow = 64 * 1024, kBehind = 1024;
+  if (fd_ < 0 || offset >= size_) return {};
+  if (count > size_ - offset) count = static_cast<std::size_t>(size_ - offset);
+  if (count > kWindow - kBehind) return ReadFromFile(offset, count);
+  if (offset < windowStart_ || offset + count > windowStart_ + window_.size()) {
+    windowStart_ = offset > kBehind ? offset - kBehind : 0;
+    window_ = ReadFromFile(windowStart_, kWindow);
+  }
+  if (offset + count > windowStart_ + window_.size()) return ReadFromFile(offset, count);
+  return window_.substr(static_cast<std::size_t>(offset - windowStart_), count);
+}
+
+std::string SourceBytes::ReadFromFile(std::uint64_t offset, std::size_t count) const {
   std::string bytes;
-  if (fd_ < 0 || offset >= size_) return bytes;
+  if (offset >= size_) return bytes;
   if (count > size_ - offset) count = static_cast<std::size_t>(size_ - offset);
   bytes.resize(count);
   std::size_t got = 0;

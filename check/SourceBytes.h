@@ -1,7 +1,8 @@
 // The bytes of a program's source, read back by offset for what a check must show or look at
 // closely: the characters of a word, a number as it was written, a source line. Only a regular
 // file can be read twice; for anything else nothing is available and the check makes do with
-// the words the run read.
+// the words the run read. Reads are served from a window of the file kept in memory, since the
+// checks look at nearby bytes word after word.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ class SourceBytes {
   std::string RestOfLine(std::uint64_t offset, std::size_t limit) const;
 
  private:
+  std::string ReadFromFile(std::uint64_t offset, std::size_t count) const;
+
   int fd_ = -1;
   std::uint64_t size_ = 0;
+  mutable std::string window_;  // the file's bytes from windowStart_ on
+  mutable std::uint64_t windowStart_ = 0;
 };

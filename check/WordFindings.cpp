@@ -234,15 +234,18 @@ bool ProgramCheck::CheckBracketNote() {
   if (start < noteEnd_) return true;
   const SourcePlace place = map_.At(wordOffset_);
   if (place.Column < 2 || start < place.Column - 1) return false;
-  const std::uint64_t lineStart = start - (place.Column - 1);
-  const std::string before = bytes_->Read(lineStart, static_cast<std::size_t>(place.Column - 1));
+  // Only the few bytes before the word are looked at, so that a long line costs no more.
+  const std::uint64_t lineStart = start - std::min<std::uint64_t>(place.Column - 1, 64);
+  const bool fromLineStart = lineStart == start - (place.Column - 1);
+  const std::string before = bytes_->Read(lineStart, static_cast<std::size_t>(start - lineStart));
   std::size_t open = before.size();
   while (open > 0 && IsBlank(static_cast<unsigned char>(before[open - 1]))) --open;
   if (open == 0 || before[open - 1] != '(') return false;
   --open;
   std::size_t previous = open;
   while (previous > 0 && IsBlank(static_cast<unsigned char>(before[previous - 1]))) --previous;
-  if (previous > 0 && std::string(")}{").find(before[previous - 1]) == std::string::npos) {
+  if (previous > 0 ? std::string(")}{").find(before[previous - 1]) == std::string::npos
+                   : !fromLineStart) {
     return false;
   }
   const std::string rest = bytes_->RestOfLine(start, 256);
@@ -253,8 +256,9 @@ bool ProgramCheck::CheckBracketNote() {
   }
   std::string inner = rest.substr(0, close);
   while (!inner.empty() && IsBlank(static_cast<unsigned char>(inner.back()))) inner.pop_back();
-  const Span note{
-      lineStart + open, {place.Line, open + 1}, before.substr(open) + rest.substr(0, close + 1)};
+  const Span note{lineStart + open,
+                  {place.Line, place.Column - (before.size() - open)},
+                  before.substr(open) + rest.substr(0, close + 1)};
   noteEnd_ = start + close;
   // A note of one word pays for itself with its ')'; one of more words costs a ')' for each.
   if (inner.find_first_of(" \t,") != std::string::npos) {
@@ -450,6 +454,7 @@ void ProgramCheck::CheckUnknownWord() {
 // A word of another language that begins with a command's letters runs as that command
 // ("pravo(90)" is a pen 90 wide).
 bool ProgramCheck::CheckOtherWordRunsAsCommand() {
+  if (CommandPrefix(word_).size() == word_.size()) return false;  // the command's name alone
   const Span span = WordSpan();
   const std::string letters = FoldedLetters(span.Text);
   const std::string command = CommandPrefix(letters);
