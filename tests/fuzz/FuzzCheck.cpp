@@ -33,12 +33,16 @@ void Require(bool invariant) {
 }
 
 // The check reads the program back from its file, so each input is written to one, in a folder
-// of this process's own.
+// of this process's own: in memory (/dev/shm) where there is one, since on a disk every input's
+// file is also written out, which takes three times as long as checking it.
 class ScratchFolder {
  public:
   ScratchFolder() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/fuzz-check-XXXXXX";
+    const std::string folder = base && *base                               ? base
+                               : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                                           : "/tmp";
+    std::string pattern = folder + "/fuzz-check-XXXXXX";
     Require(::mkdtemp(pattern.data()) != nullptr);
     path_ = pattern;
   }
