@@ -209,6 +209,24 @@ void ProgramCheck::CheckWord(const RunContext& run) {
                              .With("word", Shortened(span.Text)));
     finding.Note =
         NoteAt(span, Msg("There are no loops: to repeat commands, write them out as many times."));
+    // Where its { } stands whole on the line, the hint writes the commands out as many times.
+    const std::string rest = bytes_->RestOfLine(span.SourceOffset, 1024);
+    std::size_t open = span.Text.size();
+    while (open < rest.size() && IsBlank(static_cast<unsigned char>(rest[open]))) ++open;
+    const std::size_t close =
+        open < rest.size() && rest[open] == '{' ? rest.find('}', open) : std::string::npos;
+    const std::int32_t times = numbers_[0].Value;
+    if (close != std::string::npos && times <= 20) {
+      std::string body = rest.substr(open + 1, close - open - 1);
+      while (!body.empty() && IsBlank(static_cast<unsigned char>(body.back()))) body.pop_back();
+      while (!body.empty() && IsBlank(static_cast<unsigned char>(body.front()))) body.erase(0, 1);
+      if (!body.empty() && body.find('{') == std::string::npos) {
+        std::string written = body;
+        for (std::int32_t i = 1; i < times; ++i) written += " " + body;
+        finding.Hint = written;
+        finding.Place.EndColumn = finding.Place.Column + close;
+      }
+    }
     Report(std::move(finding));
   }
   if (passedOver_) {
