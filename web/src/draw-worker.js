@@ -22,12 +22,20 @@ function pen(module) {
   return { width: module._turtle_pen_width(), color: module._turtle_pen_color() >>> 0 };
 }
 
-function post(module, type, extra = {}) {
-  const pixels = readPicture(module);
+function post(module, type, extra = {}, pixels = readPicture(module)) {
   postMessage({ type, pixels, pen: pen(module), ...extra }, [pixels.buffer]);
 }
 
+function differ(a, b) {
+  const wordsA = new Uint32Array(a.buffer);
+  const wordsB = new Uint32Array(b.buffer);
+  for (let i = 0; i < wordsA.length; ++i) if (wordsA[i] !== wordsB[i]) return true;
+  return false;
+}
+
 function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
+  // The picture as the run found it, to tell whether the run put a pixel on it.
+  const before = readPicture(module);
   module.onFrame = () => post(module, "frame");
   const started = performance.now();
   const ok = writeBytes(module, source, (pointer, size) =>
@@ -44,7 +52,9 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
       column: module._turtle_step_column(),
     };
   }
-  post(module, "done", extra);
+  const pixels = readPicture(module);
+  extra.drew = differ(before, pixels);
+  post(module, "done", extra, pixels);
 }
 
 const handlers = {

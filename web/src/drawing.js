@@ -90,19 +90,20 @@ export class Drawing {
     });
   }
 
-  stop() {
+  // Ends the run; it resolves with outcome.
+  stop(outcome = { ok: true, stopped: true }) {
     if (!this.isRunning()) return;
     this.worker.terminate();
     this.picture.dropPending();
     this.start();
     const { pixels, pen } = this.picture.shown;
     this.worker.postMessage({ type: "load", pixels: pixels.slice(), pen });
-    this.finish({ ok: true, stopped: true });
+    this.finish(outcome);
   }
 
-  // As the window's Clear; a run is stopped first.
+  // As the window's Clear; a run is stopped first, and ends as cleared.
   clear() {
-    this.stop();
+    this.stop({ ok: true, cleared: true });
     this.picture.clear();
     this.worker.postMessage({ type: "clear" });
   }

@@ -23,7 +23,7 @@ export class Stepping {
   async runTo(words) {
     if (!this.state) this.state = { base: this.drawing.picture.shown, words: 0 };
     this.drawing.load(this.state.base);
-    const source = this.programBytes();
+    const source = await this.programBytes();
     const result = await this.drawing.run({
       source: source.slice(),
       moveLimit: this.moveLimit(),
