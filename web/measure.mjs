@@ -15,11 +15,12 @@ import {
   openFile,
   openPage,
   pageFolder,
+  repository,
   setProgram,
   startBrowser,
   turtleRender,
 } from "./tests/support.mjs";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -108,26 +109,42 @@ if (measuring("first")) {
   console.log(`first picture of soubor, pressed by the test driver: ${pressed.map(Math.round).join(", ")} ms`);
 }
 
-// The walk in chromium and natively, alternately.
+// The walk in chromium, natively and under node (the WebAssembly turtle-render of the wasm
+// preset, when it is built), alternately, five times each. The page's time is the worker's, from
+// the program's bytes in hand to the run's end; the others are whole processes.
 if (measuring("walk")) {
   const walk = bigProgram("walk");
   const folder = mkdtempSync(join(tmpdir(), "turtledraw-measure-"));
   writeFileSync(join(folder, "walk.txt"), walk);
+  const wasmRender = join(repository, "build/wasm/cli/turtle-render.js");
   const { page } = await openPage(session);
   await openFile(page, walk, "walk.txt");
-  const browser = [];
-  const native = [];
-  for (let i = 0; i < 3; ++i) {
+  const timed = (command, args) => {
+    const started = performance.now();
+    execFileSync(command, args);
+    return performance.now() - started;
+  };
+  const times = { chromium: [], native: [], node: [] };
+  for (let i = 0; i < 5; ++i) {
     await page.click("#clear");
     await drawAndWait(page, 120_000);
-    browser.push(Number((await page.textContent("#status")).match(/\d+/)[0]));
-    const started = performance.now();
-    execFileSync(turtleRender(), ["-o", join(folder, "walk.bmp"), join(folder, "walk.txt")]);
-    native.push(performance.now() - started);
+    times.chromium.push(Number((await page.textContent("#status")).match(/\d+/)[0]));
+    times.native.push(timed(turtleRender(), ["-o", join(folder, "walk.bmp"), join(folder, "walk.txt")]));
+    if (existsSync(wasmRender)) {
+      const args = ["--no-experimental-fetch", wasmRender, "-o", join(folder, "node.bmp"), join(folder, "walk.txt")];
+      times.node.push(timed(process.execPath, args));
+    }
   }
   rmSync(folder, { recursive: true, force: true });
+  const list = (values) => values.map(Math.round).join(", ");
+  for (const [where, values] of Object.entries(times)) {
+    if (values.length) console.log(`walk, ${where}: ${list(values)} ms, median ${Math.round(median(values))}`);
+  }
+  const native = median(times.native);
+  const ratio = (values) => (median(values) / native).toFixed(1);
   console.log(
-    `walk: chromium ${browser.map(Math.round).join(", ")} ms (in the worker), native ${native.map(Math.round).join(", ")} ms (the whole process); best ${Math.round(Math.min(...browser))} against ${Math.round(Math.min(...native))} ms, ${(Math.min(...browser) / Math.min(...native)).toFixed(1)} ×`,
+    `walk: chromium ${ratio(times.chromium)} × native` +
+      (times.node.length ? `, node ${ratio(times.node)} × native` : ", node not measured (build the wasm preset's turtle-render)"),
   );
 }
 
