@@ -2,7 +2,7 @@
 // (alternately, three times each), the weight of every file the page loads (gzip -9), the time
 // from opening the page to the first picture of an example, and the check's delay after a
 // keystroke on a 1,000-line program (median of nine).
-// Usage: node web/measure.mjs [weight] [first] [walk] [check]   (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
+// Usage: node web/measure.mjs [weight] [first] [walk] [check] [pause]   (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
 // bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
@@ -179,6 +179,43 @@ if (measuring("check")) {
     console.log(`  keystroke ${i + 1}: ${Math.round(delays.at(-1))} ms`);
   }
   console.log(`check after a keystroke, 1,000 lines: median ${Math.round(median(delays))} ms (${delays.map(Math.round).join(", ")})`);
+}
+
+// The page's longest pause, from PerformanceObserver's long tasks (those over 50 ms), on a
+// program of several megabytes: a keystroke and the check it starts, then Vykreslit pressed and
+// the run's start, each measured until its findings or its end.
+if (measuring("pause")) {
+  const program = bigProgram("walk").subarray(0, 3_000_000);
+  const { page } = await openPage(session);
+  await openFile(page, program, "big.txt");
+  await page.waitForSelector("#findings[data-state=checked]", { timeout: 120_000 });
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longTasks.push(Math.round(entry.duration));
+    }).observe({ type: "longtask" });
+  });
+  const pauses = async (what, act, done) => {
+    await page.evaluate(() => (window.longTasks = []));
+    await act();
+    await done();
+    const tasks = await page.evaluate(() => window.longTasks);
+    console.log(`pause, ${what}: longest ${tasks.length ? Math.max(...tasks) : "none over 50"} ms (${tasks.length} over 50 ms)`);
+  };
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+End");
+  for (let i = 0; i < 3; ++i) {
+    await pauses(
+      `keystroke ${i + 1} and its check`,
+      () => page.keyboard.type(" "),
+      () => page.waitForSelector("#findings[data-state=checked]", { timeout: 120_000 }),
+    );
+  }
+  await pauses(
+    "Vykreslit pressed, until its run ends",
+    () => page.click("#draw"),
+    () => page.waitForSelector("body[data-state=idle]", { timeout: 120_000 }),
+  );
 }
 
 await session.close();

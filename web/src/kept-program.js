@@ -45,7 +45,7 @@ export class KeptProgram {
     try {
       const database = await this.database;
       const kept = await inStore(database, "readonly", (store) => store.get(KEY));
-      if (kept) return kept;
+      if (kept) return { bytes: new Uint8Array(await kept.program.arrayBuffer()), name: kept.name };
       const old = oldCopy();
       if (old === null) return null;
       const moved = { bytes: new TextEncoder().encode(old), name: null };
@@ -57,11 +57,13 @@ export class KeptProgram {
   }
 
   // Resolves with true once the program is kept, false when the browser refused it (storage
-  // full, or none given to the page).
+  // full, or none given to the page). The bytes go in as a blob, which the browser stores
+  // without copying a multi-megabyte program through the page's thread.
   async keep({ bytes, name }) {
     try {
       const database = await this.database;
-      await inStore(database, "readwrite", (store) => store.put({ bytes, name }, KEY));
+      const program = new Blob([bytes]);
+      await inStore(database, "readwrite", (store) => store.put({ program, name }, KEY));
       return true;
     } catch {
       return false;

@@ -16,11 +16,18 @@ function pieces(doc, into = []) {
   return into;
 }
 
-const nextSlice = () => new Promise((resolve) => setTimeout(resolve));
+// Whether the slice begun at start is used up: then the page gets a chance to answer.
+const sliceUsedUp = (start) => performance.now() - start.time > SLICE;
+
+async function nextSliceFrom(start) {
+  await new Promise((resolve) => setTimeout(resolve));
+  start.time = performance.now();
+}
 
 async function encode(doc) {
   const parts = [];
-  let sliceStart = performance.now();
+  let length = 0;
+  const start = { time: performance.now() };
   for (const piece of pieces(doc)) {
     let bytes = pieceBytes.get(piece);
     if (!bytes) {
@@ -30,16 +37,15 @@ async function encode(doc) {
     // Pieces hold whole lines: a line break stands between two of them.
     if (parts.length > 0) parts.push(LINE_FEED);
     parts.push(bytes);
-    if (performance.now() - sliceStart > SLICE) {
-      await nextSlice();
-      sliceStart = performance.now();
-    }
+    length += bytes.length + (parts.length > 1 ? 1 : 0);
+    if (sliceUsedUp(start)) await nextSliceFrom(start);
   }
-  const all = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+  const all = new Uint8Array(length);
   let at = 0;
   for (const part of parts) {
     all.set(part, at);
     at += part.length;
+    if (sliceUsedUp(start)) await nextSliceFrom(start);
   }
   return all;
 }

@@ -102,6 +102,16 @@ test("a program of several megabytes is kept across a reload", async () => {
   await reload(page);
   assert.equal(await page.evaluate(() => window.turtledraw.editor.state.doc.length), big.length);
   assert.equal(await editorText(page), big);
+  // Edited in the middle and at the end: the bytes of the pieces an edit left are reused.
+  const edited = await page.evaluate(() => {
+    const { editor } = window.turtledraw;
+    const middle = editor.state.doc.line(Math.floor(editor.state.doc.lines / 2)).from;
+    editor.dispatch({ changes: [{ from: middle, insert: "žába\n" }, { from: editor.state.doc.length, insert: "ri(9)" }] });
+    return editor.state.doc.toString();
+  });
+  await keepNow(page);
+  await reload(page);
+  assert.equal(await editorText(page), edited);
   assert.deepEqual(errors, []);
 });
 
