@@ -1,9 +1,10 @@
-// Measures the built page in chromium: the walk's run time against the native renderer's
-// (alternately, three times each), the weight of every file the page loads (gzip -9), the time
-// from opening the page to the first picture of an example, and the check's delay after a
-// keystroke on a 1,000-line program (median of nine).
-// Usage: node web/measure.mjs [weight] [first] [walk] [check] [pause]   (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
-// bench/run-web sets them)
+// Measures the built page in chromium: the weight of every file the page loads, the service
+// worker's included (gzip -9); the time from opening the page to the first picture of an
+// example, from the server and from the page's offline copy; the walk's run time in the page
+// against the native renderer's and node's; the check's delay after a keystroke on a 1,000-line
+// program (median of nine); and the page's longest pauses on a multi-megabyte program.
+// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause]   (all when none
+// is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -20,7 +21,7 @@ import {
   startBrowser,
   turtleRender,
 } from "./tests/support.mjs";
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -39,6 +40,27 @@ for (const name of readdirSync(pageFolder()).sort()) {
 console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 }
 
+// Presses Vykreslit from the page's own script the moment the page is set up, and logs when
+// the picture is shown: "first picture READY SHOWN", in the page's milliseconds.
+const pressedAtReady = () => {
+  let set = null;
+  Object.defineProperty(window, "turtledraw", {
+    configurable: true,
+    get: () => set,
+    set: (value) => {
+      set = value;
+      const ready = performance.now();
+      document.getElementById("draw").click();
+      const shown = () => set.lastPictureShown > ready && document.body.dataset.state === "idle";
+      const wait = () => {
+        if (shown()) console.log(`first picture ${ready} ${set.lastPictureShown}`);
+        else setTimeout(wait, 10);
+      };
+      wait();
+    },
+  });
+};
+
 // The first picture: from the start of the page's loading to the example's picture shown,
 // with "Vykreslit" pressed by the page's own script the moment the page is set up, and the
 // picture awaited there too: the test driver neither waits for the load event nor polls the
@@ -46,24 +68,6 @@ console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 // each in a fresh browser context (nothing cached). Also when the driver presses, as a user's
 // click arrives later, for comparison.
 if (measuring("first")) {
-  const pressedAtReady = () => {
-    let set = null;
-    Object.defineProperty(window, "turtledraw", {
-      configurable: true,
-      get: () => set,
-      set: (value) => {
-        set = value;
-        const ready = performance.now();
-        document.getElementById("draw").click();
-        const shown = () => set.lastPictureShown > ready && document.body.dataset.state === "idle";
-        const wait = () => {
-          if (shown()) console.log(`first picture ${ready} ${set.lastPictureShown}`);
-          else setTimeout(wait, 10);
-        };
-        wait();
-      },
-    });
-  };
   const seconds = (times) => {
     const over = times.filter((t) => t > 1000).length;
     const middle = Math.round(median(times));
@@ -215,6 +219,43 @@ if (measuring("pause")) {
     "Vykreslit pressed, until its run ends",
     () => page.click("#draw"),
     () => page.waitForSelector("body[data-state=idle]", { timeout: 120_000 }),
+  );
+}
+
+// The first picture with the page served from its offline copy: after one visit, the server is
+// stopped, and the page is opened again in the same browser profile, five times (measured as
+// "first" is).
+if (measuring("offline")) {
+  const copy = mkdtempSync(join(tmpdir(), "turtledraw-measure-"));
+  cpSync(pageFolder(), copy, { recursive: true });
+  const offline = await startBrowser({ folder: copy });
+  const { page, context } = await openPage(offline);
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== "activated") {
+      await new Promise((resolve) => worker.addEventListener("statechange", resolve));
+    }
+  });
+  await page.close();
+  await offline.stopServer();
+  await context.addInitScript(pressedAtReady);
+  const times = [];
+  for (let i = 0; i < 5; ++i) {
+    const opened = await context.newPage();
+    const picture = new Promise((resolve) =>
+      opened.on("console", (message) => {
+        const words = message.text().split(" ");
+        if (words[0] === "first" && words[1] === "picture") resolve(Number(words[3]));
+      }),
+    );
+    await opened.goto(offline.url, { waitUntil: "commit" });
+    times.push(await picture);
+    await opened.close();
+  }
+  await offline.close();
+  rmSync(copy, { recursive: true, force: true });
+  console.log(
+    `first picture of soubor from the offline copy, server stopped: ${times.map(Math.round).join(", ")} ms (median ${Math.round(median(times))})`,
   );
 }
 
