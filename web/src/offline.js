@@ -10,7 +10,9 @@ export function useOfflineCopy(line) {
   if (!("serviceWorker" in navigator) || !isSecureContext) return;
   // The service worker takes a new version only when no page of the old one stays open: a page
   // being reloaded or closed says so.
-  addEventListener("beforeunload", () => navigator.serviceWorker.controller?.postMessage("leaving"));
+  addEventListener("beforeunload", () => {
+    navigator.serviceWorker.controller?.postMessage("leaving");
+  });
   navigator.serviceWorker.register(SCRIPT).then(
     (registration) => {
       // A page with no offline copy yet is about to get its first, not a new version.

@@ -40,6 +40,8 @@ let stepping = null;
 // Set from a press of Vykreslit or a step until its run has ended, the wait for the program's
 // bytes included.
 let busy = false;
+// How a run that waited for the program's bytes ended before it started: Stop or Clear pressed.
+let endedEarly = null;
 // The control that had the keyboard when a run disabled it; it gets it back at the run's end.
 let focusAfterRun = null;
 // Nothing was kept, and the starting example is still as it was: a link may replace it unasked.
@@ -61,7 +63,8 @@ function setRunning(running) {
     focusAfterRun = focused;
     $("stop").focus();
   } else if (!running) {
-    if (focusAfterRun && (focused === $("stop") || focused === document.body)) focusAfterRun.focus();
+    const focusLost = focused === $("stop") || focused === document.body;
+    if (focusAfterRun && focusLost) focusAfterRun.focus();
     focusAfterRun = null;
   }
 }
@@ -70,16 +73,14 @@ async function draw() {
   if (busy) return;
   stepping.end({ restore: true });
   setRunning(true);
+  endedEarly = null;
   status.show("running");
   showPicture();
   const limit = moveLimit();
   const source = (await currentBytes()).slice();
-  const result = await drawing.run({
-    source,
-    moveLimit: limit,
-    movesPerSecond: Number($("speed").value),
-    wordLimit: -1,
-  });
+  const movesPerSecond = Number($("speed").value);
+  const request = { source, moveLimit: limit, movesPerSecond, wordLimit: -1 };
+  const result = endedEarly ?? (await drawing.run(request));
   setRunning(false);
   if (result.cleared) status.clear();
   else if (result.stopped) status.show("stopped");
@@ -94,7 +95,13 @@ function showFailure(result) {
   else status.show("failed", { message: result.error });
 }
 
+function stop() {
+  endedEarly = { ok: true, stopped: true };
+  drawing.stop();
+}
+
 function clear() {
+  endedEarly = { ok: true, cleared: true };
   stepping.end();
   drawing.clear();
   status.clear();
@@ -220,7 +227,7 @@ function keyPressed(event) {
     draw();
   } else if (event.key === "Escape" && busy) {
     event.preventDefault();
-    drawing.stop();
+    stop();
   }
 }
 
@@ -248,7 +255,9 @@ const links = new SharedLinks({
 async function start() {
   const keptCopy = await kept.read();
   startingExample = keptCopy === null;
-  const text = keptCopy ? program.opened(keptCopy.bytes, keptCopy.name) : program.opened(examples.soubor);
+  const text = keptCopy
+    ? program.opened(keptCopy.bytes, keptCopy.name)
+    : program.opened(examples.soubor);
   editor = createEditor($("editor"), {
     text,
     onDraw: draw,
@@ -266,7 +275,7 @@ async function start() {
 
   $("move-limit").addEventListener("input", moveLimitEdited);
   $("draw").addEventListener("click", draw);
-  $("stop").addEventListener("click", () => drawing.stop());
+  $("stop").addEventListener("click", stop);
   $("clear").addEventListener("click", clear);
   $("step").addEventListener("click", () => step(() => stepping.step()));
   $("step-to-cursor").addEventListener("click", stepToCursor);

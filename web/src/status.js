@@ -28,6 +28,7 @@ export class Status {
 export function runStatus(result, moveLimit) {
   if (result.drew) return ["drawn", { ms: Math.round(result.milliseconds) }];
   if (moveLimit <= 0) return ["nothingLimit", {}];
-  if (result.pen.width > 0 && (result.pen.color & 0xffffff) === 0xffffff) return ["nothingWhite", {}];
+  const white = (result.pen.color & 0xffffff) === 0xffffff;
+  if (result.pen.width > 0 && white) return ["nothingWhite", {}];
   return ["nothingPenUp", {}];
 }
