@@ -249,6 +249,7 @@ const links = new SharedLinks({
     openProgram(shared.bytes, null);
     $("move-limit").value = shared.moveLimit;
     moveLimitEdited();
+    return keepProgram();
   },
 });
 

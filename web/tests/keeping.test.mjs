@@ -41,6 +41,9 @@ test("a link's program, edited and reloaded, keeps the edits; the page opened la
   assert.equal(await editorText(page), teachers);
   assert.equal(await page.inputValue("#move-limit"), "500");
   assert.equal(await page.evaluate(() => location.hash), "");
+  // Reloaded at once, before a keystroke, the link's program is there: it was kept as opened.
+  await reload(page);
+  assert.equal(await editorText(page), teachers);
 
   const edited = `${teachers}f(30)\n`;
   await setProgram(page, edited);
@@ -60,6 +63,9 @@ test("a kept program is replaced by a link's only when the pupil says so", async
   const keeping = await openInTab(context, linkFragment(teachers));
   assert.equal(await keeping.isVisible("#link-question"), true);
   assert.equal(await editorText(keeping), pupils);
+  // Reloaded while it asks, the page asks again: the link is not lost.
+  await reload(keeping);
+  assert.equal(await keeping.isVisible("#link-question"), true);
   await keeping.click("#link-question button:has-text('Nechat můj program')");
   assert.equal(await keeping.isVisible("#link-question"), false);
   assert.equal(await editorText(keeping), pupils);
@@ -89,7 +95,9 @@ test("a link pasted into the address bar of the open page asks too", async () =>
   await page.evaluate((fragment) => (location.hash = fragment), linkFragment(teachers));
   await page.waitForSelector("#link-question", { state: "visible" });
   assert.equal(await editorText(page), pupils);
-  assert.equal(await page.evaluate(() => location.hash), "");
+  await page.click("#link-question button:has-text('Otevřít program z odkazu')");
+  assert.equal(await editorText(page), teachers);
+  await page.waitForFunction(() => location.hash === "");
   assert.deepEqual(errors, []);
 });
 
