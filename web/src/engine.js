@@ -1,9 +1,7 @@
 // The engine module as both workers load it, and the moves of bytes in and out of its memory.
 // The engine's script is bundled into each worker's own, so a worker starts with one fetch.
 import createTurtleEngine from "turtle-engine";
-
-export const PICTURE_SIZE = 700;
-export const PICTURE_BYTES = PICTURE_SIZE * PICTURE_SIZE * 4;
+import { PICTURE_BYTES } from "./picture-size.js";
 
 async function instantiate(compiled, imports) {
   if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };

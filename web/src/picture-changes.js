@@ -1,7 +1,7 @@
 // The rows of the picture that changed since the page was last sent them. A frame carries only
 // those: a run at full speed changes a small part of the picture between two frames, and the
 // whole 700 × 700 picture is 2 MB to convert, copy, send and paint.
-import { PICTURE_SIZE } from "./engine.js";
+import { PICTURE_SIZE } from "./picture-size.js";
 
 const ROW_WORDS = PICTURE_SIZE;
 

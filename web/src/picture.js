@@ -1,7 +1,7 @@
 // The picture on the page: the rows each frame from a worker changed, written into the page's
 // copy of the picture as they arrive and painted at most once per display frame; the picture and
 // pen as received last, which a new worker starts from.
-import { PICTURE_SIZE } from "./engine.js";
+import { PICTURE_SIZE } from "./picture-size.js";
 
 export const INITIAL_PEN = Object.freeze({ width: 0, color: 0 });
 const ROW_BYTES = PICTURE_SIZE * 4;
