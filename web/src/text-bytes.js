@@ -25,7 +25,7 @@ async function nextSliceFrom(start) {
 }
 
 async function encode(doc) {
-  const parts = [];
+  const encoded = [];
   let length = 0;
   const start = { time: performance.now() };
   for (const piece of pieces(doc)) {
@@ -35,16 +35,19 @@ async function encode(doc) {
       pieceBytes.set(piece, bytes);
     }
     // Pieces hold whole lines: a line break stands between two of them.
-    if (parts.length > 0) parts.push(LINE_FEED);
-    parts.push(bytes);
-    length += bytes.length + (parts.length > 1 ? 1 : 0);
+    if (encoded.length > 0) {
+      encoded.push(LINE_FEED);
+      length += 1;
+    }
+    encoded.push(bytes);
+    length += bytes.length;
     if (sliceUsedUp(start)) await nextSliceFrom(start);
   }
   const all = new Uint8Array(length);
   let at = 0;
-  for (const part of parts) {
-    all.set(part, at);
-    at += part.length;
+  for (const piece of encoded) {
+    all.set(piece, at);
+    at += piece.length;
     if (sliceUsedUp(start)) await nextSliceFrom(start);
   }
   return all;
