@@ -112,6 +112,24 @@ test("a new build is said to be ready, and taken at the next reload", async () =
   }
 });
 
+test("the page can be installed as an app: chromium finds nothing missing from its manifest", async () => {
+  const session = await startBrowser({ folder: pageCopy() });
+  try {
+    const { page, context } = await openPage(session);
+    await offlineCopyMade(page);
+    await reload(page);
+    const devtools = await context.newCDPSession(page);
+    const manifest = await devtools.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+    // The test's browser profile is a private one, where chromium installs nothing.
+    const errors = installabilityErrors.map((error) => error.errorId);
+    assert.deepEqual(errors.filter((id) => id !== "in-incognito"), []);
+  } finally {
+    await session.close();
+  }
+});
+
 test("the build fails rather than leave a file out of the offline copy", async () => {
   const folder = temporaryFolder();
   mkdirSync(join(folder, "sub"));
