@@ -39,7 +39,8 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
   const ok = writeBytes(module, source, (pointer, size) =>
     module._turtle_run(pointer, size, moveLimit, movesPerSecond, wordLimit),
   );
-  const extra = { ok, milliseconds: performance.now() - started };
+  const milliseconds = performance.now() - started;
+  const extra = { ok, milliseconds, penDownMoves: module._turtle_pen_down_moves() };
   if (!ok) extra.error = module.UTF8ToString(module._turtle_error());
   if (wordLimit >= 0) {
     extra.step = {

@@ -24,11 +24,15 @@ export class Status {
   }
 }
 
-// What a run's end says: how long it took, or that it put no pixel on the picture and why.
+// What a run's end says: how long it took, or that it drew nothing and why. A run drew when the
+// turtle moved with its pen down, even over lines already there; a white pen that changed no
+// pixel drew nothing that shows.
 export function runStatus(result, moveLimit) {
-  if (result.drew) return ["drawn", { ms: Math.round(result.milliseconds) }];
+  if (result.penDownMoves > 0) {
+    const white = (result.pen.color & 0xffffff) === 0xffffff;
+    if (!result.drew && white) return ["nothingWhite", {}];
+    return ["drawn", { ms: Math.round(result.milliseconds) }];
+  }
   if (moveLimit <= 0) return ["nothingLimit", {}];
-  const white = (result.pen.color & 0xffffff) === 0xffffff;
-  if (result.pen.width > 0 && white) return ["nothingWhite", {}];
   return ["nothingPenUp", {}];
 }

@@ -27,25 +27,35 @@ const CZECH = {
   fix: fixLabel("Opravit", "smazat"),
 };
 
-// Each from a clean picture and pen: program, move limit, what the status says.
+const square = "p(1) f(100) ri(90) f(100)))";
+const white = "p(3) c(255,255,255) f(100)))";
+// Each from a clean picture and pen: the programs run one after another, the move limit, and
+// what the status says after the last.
 const RUNS = [
-  ["p(1) f(100) ri(90) f(100)))", "1000000", /^Hotovo za \d+ ms\.$/],
-  ["f(100) ri(90) f(100)))", "1000000", /^Nic se nenakreslilo: .*Napiš p\(1\) před f\(100\)\.$/],
-  ["ri(90) p(1)))", "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
-  ["p(0) f(100)))", "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
-  ["p(1) f(100)))", "0", /^Nic se nenakreslilo: Pocet tahu je 0/],
-  ["p(1) f(100)))", "sto", /^Nic se nenakreslilo: Pocet tahu je 0/],
-  ["p(3) c(255,255,255) f(100)))", "1000000", /^Nic není vidět: pero je bílé/],
+  [[square], "1000000", /^Hotovo za \d+ ms\.$/],
+  // The same lines drawn again change no pixel, but are drawn.
+  [[square, square], "1000000", /^Hotovo za \d+ ms\.$/],
+  [["f(100) ri(90) f(100)))"], "1000000", /^Nic se nenakreslilo: .*Napiš p\(1\) před f\(100\)\.$/],
+  [["ri(90) p(1)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
+  [["f(100) p(1)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
+  [["p(0) f(100)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
+  [["p(1) f(100)))"], "0", /^Nic se nenakreslilo: Pocet tahu je 0/],
+  [["p(1) f(100)))"], "sto", /^Nic se nenakreslilo: Pocet tahu je 0/],
+  [[white], "1000000", /^Nic není vidět: pero je bílé/],
+  // A run starts with its pen up: the white pen carried over from the run before is not used.
+  [[white, "f(100) ri(90)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
 ];
 
 test("a run's status says what was drawn, or why nothing was and what to write", async () => {
   const { page, errors } = await openPage(session);
-  for (const [program, limit, status] of RUNS) {
+  for (const [programs, limit, status] of RUNS) {
     await page.click("#clear");
-    await setProgram(page, program);
     await setMoveLimit(page, limit);
-    await drawAndWait(page);
-    assert.match(await page.textContent("#status"), status, program);
+    for (const program of programs) {
+      await setProgram(page, program);
+      await drawAndWait(page);
+    }
+    assert.match(await page.textContent("#status"), status, programs.join(" then "));
   }
   assert.deepEqual(errors, []);
 });
