@@ -2,11 +2,13 @@
 // script that starts the drawing worker is written into the page itself, so that the worker
 // starts without waiting for a fetch, and so are the page's texts in its first language. The
 // translation catalogues, po/*.po, go into the page's scripts as the module "page-catalogues".
+// Last, Workbox lists every file of the folder in the service worker, for the offline copy.
 // Usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER
 import { build } from "esbuild";
 import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { cataloguesModule, readCatalogues } from "./catalogues.mjs";
+import { writeOfflineCopy } from "./offline-copy.mjs";
 import { writeTexts } from "./page-html.mjs";
 
 // The pupils' language: the page is painted in it before its script has read the browser's.
@@ -37,6 +39,8 @@ const options = {
   format: "iife",
   minify: true,
   target: "es2020",
+  // Workbox's messages for developers are left out of the service worker.
+  define: { "process.env.NODE_ENV": '"production"' },
   logLevel: "warning",
 };
 
@@ -47,6 +51,7 @@ await build({
     page: join(here, "src/page.js"),
     "draw-worker": join(here, "src/draw-worker.js"),
     "check-worker": join(here, "src/check-worker.js"),
+    "service-worker": join(here, "src/service-worker.js"),
   },
   outdir: out,
 });
@@ -81,3 +86,4 @@ if (!html.includes(tag)) throw new Error(`index.html has no ${tag}`);
 const script = starting.outputFiles[0].text.trim();
 if (script.includes("</script")) throw new Error("the starting script would end its own tag");
 writeFileSync(join(out, "index.html"), html.replace(tag, () => `<script>${script}</script>`));
+await writeOfflineCopy(out);

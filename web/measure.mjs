@@ -1,9 +1,10 @@
-// Measures the built page in chromium: the walk's run time against the native renderer's
-// (alternately, three times each), the weight of every file the page loads (gzip -9), the time
-// from opening the page to the first picture of an example, and the check's delay after a
-// keystroke on a 1,000-line program (median of nine).
-// Usage: node web/measure.mjs [weight] [first] [walk] [check]   (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as
-// bench/run-web sets them)
+// Measures the built page in chromium: the weight of every file the page loads, the service
+// worker's included (gzip -9); the time from opening the page to the first picture of an
+// example, from the server and from the page's offline copy; the walk's run time in the page
+// against the native renderer's and node's; the check's delay after a keystroke on a 1,000-line
+// program (median of nine); and the page's longest pauses on a multi-megabyte program.
+// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause]   (all when none
+// is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -15,11 +16,12 @@ import {
   openFile,
   openPage,
   pageFolder,
+  repository,
   setProgram,
   startBrowser,
   turtleRender,
 } from "./tests/support.mjs";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -38,6 +40,27 @@ for (const name of readdirSync(pageFolder()).sort()) {
 console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 }
 
+// Presses Vykreslit from the page's own script the moment the page is set up, and logs when
+// the picture is shown: "first picture READY SHOWN", in the page's milliseconds.
+const pressedAtReady = () => {
+  let set = null;
+  Object.defineProperty(window, "turtledraw", {
+    configurable: true,
+    get: () => set,
+    set: (value) => {
+      set = value;
+      const ready = performance.now();
+      document.getElementById("draw").click();
+      const shown = () => set.lastPictureShown > ready && document.body.dataset.state === "idle";
+      const wait = () => {
+        if (shown()) console.log(`first picture ${ready} ${set.lastPictureShown}`);
+        else setTimeout(wait, 10);
+      };
+      wait();
+    },
+  });
+};
+
 // The first picture: from the start of the page's loading to the example's picture shown,
 // with "Vykreslit" pressed by the page's own script the moment the page is set up, and the
 // picture awaited there too: the test driver neither waits for the load event nor polls the
@@ -45,24 +68,6 @@ console.log(`page weight: ${(total / 1024).toFixed(1)} KB gzip -9 in all`);
 // each in a fresh browser context (nothing cached). Also when the driver presses, as a user's
 // click arrives later, for comparison.
 if (measuring("first")) {
-  const pressedAtReady = () => {
-    let set = null;
-    Object.defineProperty(window, "turtledraw", {
-      configurable: true,
-      get: () => set,
-      set: (value) => {
-        set = value;
-        const ready = performance.now();
-        document.getElementById("draw").click();
-        const shown = () => set.lastPictureShown > ready && document.body.dataset.state === "idle";
-        const wait = () => {
-          if (shown()) console.log(`first picture ${ready} ${set.lastPictureShown}`);
-          else setTimeout(wait, 10);
-        };
-        wait();
-      },
-    });
-  };
   const seconds = (times) => {
     const over = times.filter((t) => t > 1000).length;
     const middle = Math.round(median(times));
@@ -108,26 +113,42 @@ if (measuring("first")) {
   console.log(`first picture of soubor, pressed by the test driver: ${pressed.map(Math.round).join(", ")} ms`);
 }
 
-// The walk in chromium and natively, alternately.
+// The walk in chromium, natively and under node (the WebAssembly turtle-render of the wasm
+// preset, when it is built), alternately, five times each. The page's time is the worker's, from
+// the program's bytes in hand to the run's end; the others are whole processes.
 if (measuring("walk")) {
   const walk = bigProgram("walk");
   const folder = mkdtempSync(join(tmpdir(), "turtledraw-measure-"));
   writeFileSync(join(folder, "walk.txt"), walk);
+  const wasmRender = join(repository, "build/wasm/cli/turtle-render.js");
   const { page } = await openPage(session);
   await openFile(page, walk, "walk.txt");
-  const browser = [];
-  const native = [];
-  for (let i = 0; i < 3; ++i) {
+  const timed = (command, args) => {
+    const started = performance.now();
+    execFileSync(command, args);
+    return performance.now() - started;
+  };
+  const times = { chromium: [], native: [], node: [] };
+  for (let i = 0; i < 5; ++i) {
     await page.click("#clear");
     await drawAndWait(page, 120_000);
-    browser.push(Number((await page.textContent("#status")).match(/\d+/)[0]));
-    const started = performance.now();
-    execFileSync(turtleRender(), ["-o", join(folder, "walk.bmp"), join(folder, "walk.txt")]);
-    native.push(performance.now() - started);
+    times.chromium.push(Number((await page.textContent("#status")).match(/\d+/)[0]));
+    times.native.push(timed(turtleRender(), ["-o", join(folder, "walk.bmp"), join(folder, "walk.txt")]));
+    if (existsSync(wasmRender)) {
+      const args = ["--no-experimental-fetch", wasmRender, "-o", join(folder, "node.bmp"), join(folder, "walk.txt")];
+      times.node.push(timed(process.execPath, args));
+    }
   }
   rmSync(folder, { recursive: true, force: true });
+  const list = (values) => values.map(Math.round).join(", ");
+  for (const [where, values] of Object.entries(times)) {
+    if (values.length) console.log(`walk, ${where}: ${list(values)} ms, median ${Math.round(median(values))}`);
+  }
+  const native = median(times.native);
+  const ratio = (values) => (median(values) / native).toFixed(1);
   console.log(
-    `walk: chromium ${browser.map(Math.round).join(", ")} ms (in the worker), native ${native.map(Math.round).join(", ")} ms (the whole process); best ${Math.round(Math.min(...browser))} against ${Math.round(Math.min(...native))} ms, ${(Math.min(...browser) / Math.min(...native)).toFixed(1)} ×`,
+    `walk: chromium ${ratio(times.chromium)} × native` +
+      (times.node.length ? `, node ${ratio(times.node)} × native` : ", node not measured (build the wasm preset's turtle-render)"),
   );
 }
 
@@ -162,6 +183,80 @@ if (measuring("check")) {
     console.log(`  keystroke ${i + 1}: ${Math.round(delays.at(-1))} ms`);
   }
   console.log(`check after a keystroke, 1,000 lines: median ${Math.round(median(delays))} ms (${delays.map(Math.round).join(", ")})`);
+}
+
+// The page's longest pause, from PerformanceObserver's long tasks (those over 50 ms), on a
+// program of several megabytes: a keystroke and the check it starts, then Vykreslit pressed and
+// the run's start, each measured until its findings or its end.
+if (measuring("pause")) {
+  const program = bigProgram("walk").subarray(0, 3_000_000);
+  const { page } = await openPage(session);
+  await openFile(page, program, "big.txt");
+  await page.waitForSelector("#findings[data-state=checked]", { timeout: 120_000 });
+  await page.evaluate(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longTasks.push(Math.round(entry.duration));
+    }).observe({ type: "longtask" });
+  });
+  const pauses = async (what, act, done) => {
+    await page.evaluate(() => (window.longTasks = []));
+    await act();
+    await done();
+    const tasks = await page.evaluate(() => window.longTasks);
+    console.log(`pause, ${what}: longest ${tasks.length ? Math.max(...tasks) : "none over 50"} ms (${tasks.length} over 50 ms)`);
+  };
+  await page.click(".cm-content");
+  await page.keyboard.press("Control+End");
+  for (let i = 0; i < 3; ++i) {
+    await pauses(
+      `keystroke ${i + 1} and its check`,
+      () => page.keyboard.type(" "),
+      () => page.waitForSelector("#findings[data-state=checked]", { timeout: 120_000 }),
+    );
+  }
+  await pauses(
+    "Vykreslit pressed, until its run ends",
+    () => page.click("#draw"),
+    () => page.waitForSelector("body[data-state=idle]", { timeout: 120_000 }),
+  );
+}
+
+// The first picture with the page served from its offline copy: after one visit, the server is
+// stopped, and the page is opened again in the same browser profile, five times (measured as
+// "first" is).
+if (measuring("offline")) {
+  const copy = mkdtempSync(join(tmpdir(), "turtledraw-measure-"));
+  cpSync(pageFolder(), copy, { recursive: true });
+  const offline = await startBrowser({ folder: copy });
+  const { page, context } = await openPage(offline);
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== "activated") {
+      await new Promise((resolve) => worker.addEventListener("statechange", resolve));
+    }
+  });
+  await page.close();
+  await offline.stopServer();
+  await context.addInitScript(pressedAtReady);
+  const times = [];
+  for (let i = 0; i < 5; ++i) {
+    const opened = await context.newPage();
+    const picture = new Promise((resolve) =>
+      opened.on("console", (message) => {
+        const words = message.text().split(" ");
+        if (words[0] === "first" && words[1] === "picture") resolve(Number(words[3]));
+      }),
+    );
+    await opened.goto(offline.url, { waitUntil: "commit" });
+    times.push(await picture);
+    await opened.close();
+  }
+  await offline.close();
+  rmSync(copy, { recursive: true, force: true });
+  console.log(
+    `first picture of soubor from the offline copy, server stopped: ${times.map(Math.round).join(", ")} ms (median ${Math.round(median(times))})`,
+  );
 }
 
 await session.close();

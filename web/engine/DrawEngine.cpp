@@ -161,6 +161,11 @@ EMSCRIPTEN_KEEPALIVE void turtle_set_pen(int width, std::uint32_t color) {
   Host().Canvas().Pen.Color = color;
 }
 
+// The last run's forward moves with the pen down (a number, as a double for JavaScript).
+EMSCRIPTEN_KEEPALIVE double turtle_pen_down_moves() {
+  return static_cast<double>(Host().PenDownMoves());
+}
+
 EMSCRIPTEN_KEEPALIVE void turtle_clear() {
   Host().Clear();
 }

@@ -30,6 +30,7 @@ void PageHost::StartRun(std::int32_t moveLimit, double movesPerSecond, std::int3
   wordLimit_ = wordLimit;
   wordsStarted_ = 0;
   moves_ = 0;
+  penDownMoves_ = 0;
   showFrame_ = std::move(showFrame);
   started_ = lastFrame_ = Clock::now();
 }
@@ -45,6 +46,7 @@ std::int32_t PageHost::MoveLimit() {
 
 void PageHost::AfterForwardMove() {
   ++moves_;
+  if (canvas_.Pen.Style != psClear) ++penDownMoves_;
   if (movesPerSecond_ > 0) {
     WaitForPace();
   } else if (moves_ % kMovesBetweenClockReads != 0) {

@@ -29,6 +29,8 @@ class PageHost : public TurtleHost {
   void Clear();
 
   TBitmap& Bitmap() { return bitmap_; }
+  // The forward moves of the run so far that the pen was down for: none means nothing drawn.
+  std::uint64_t PenDownMoves() const { return penDownMoves_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -42,6 +44,7 @@ class PageHost : public TurtleHost {
   std::int32_t wordLimit_ = -1;
   std::int32_t wordsStarted_ = 0;
   std::uint64_t moves_ = 0;
+  std::uint64_t penDownMoves_ = 0;
   std::function<void()> showFrame_;
   Clock::time_point started_;
   Clock::time_point lastFrame_;

@@ -1,19 +1,22 @@
-// The drawing worker: runs programs on the engine's picture and posts frames while it draws.
-// The page holds the picture between workers, so a worker that was ended can be replaced.
+// The drawing worker: runs programs on the engine's picture and posts frames while it draws, each
+// with the rows that changed since the last. The page holds the picture between workers, so a
+// worker that was ended can be replaced.
 import { COMPILING_WORKER } from "./worker-start.js";
-import { loadEngine, readPicture, writeBytes } from "./engine.js";
+import { loadEngine, viewPicture, writeBytes } from "./engine.js";
+import { PictureChanges } from "./picture-changes.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread
 // sets the editor up. Later workers get the engine's module, as an earlier worker compiled it,
 // in their first message, or none for them to compile.
 let loaded = self.name === COMPILING_WORKER ? load(null) : null;
+const changes = new PictureChanges();
 
 function load(compiled) {
   const loading = loadEngine(compiled);
   loading.then(({ engine }) => {
     engine._turtle_warm_up();
     // The picture's conversion for the page, which the first run's frames go through.
-    readPicture(engine);
+    viewPicture(engine);
   });
   return loading;
 }
@@ -22,9 +25,12 @@ function pen(module) {
   return { width: module._turtle_pen_width(), color: module._turtle_pen_color() >>> 0 };
 }
 
+// Posts the rows changed since the last frame; a frame without any is not sent, but the run's
+// end always is.
 function post(module, type, extra = {}) {
-  const pixels = readPicture(module);
-  postMessage({ type, pixels, pen: pen(module), ...extra }, [pixels.buffer]);
+  const band = changes.take(viewPicture(module));
+  if (!band && type === "frame") return;
+  postMessage({ type, band, pen: pen(module), ...extra }, band ? [band.rows.buffer] : []);
 }
 
 function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
@@ -33,7 +39,8 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
   const ok = writeBytes(module, source, (pointer, size) =>
     module._turtle_run(pointer, size, moveLimit, movesPerSecond, wordLimit),
   );
-  const extra = { ok, milliseconds: performance.now() - started };
+  const milliseconds = performance.now() - started;
+  const extra = { ok, milliseconds, penDownMoves: module._turtle_pen_down_moves() };
   if (!ok) extra.error = module.UTF8ToString(module._turtle_error());
   if (wordLimit >= 0) {
     extra.step = {
@@ -53,9 +60,11 @@ const handlers = {
     module.HEAPU8.set(pixels, module._turtle_frame_buffer());
     module._turtle_load_frame();
     module._turtle_set_pen(pen.width, pen.color);
+    changes.reset(pixels);
   },
   clear(module) {
     module._turtle_clear();
+    changes.reset(viewPicture(module));
   },
   bmp(module) {
     const pointer = module._turtle_bmp();

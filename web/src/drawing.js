@@ -1,5 +1,5 @@
 // The drawing worker seen from the page: runs go to it; Stop ends it and starts a new one, which
-// takes the picture and pen of the frame shown last. The first worker was started before the
+// takes the picture and pen as the page has them. The first worker was started before the
 // page's script ran and compiles the engine; later ones take its compiled module.
 import { failedToLoad } from "./worker-start.js";
 
@@ -49,10 +49,10 @@ export class Drawing {
       this.module = data.module;
       this.compiledArrived(data.module);
     } else if (data.type === "frame") {
-      this.picture.offer(data);
+      this.drew = this.picture.offer(data) || this.drew;
     } else if (data.type === "done") {
-      this.picture.show(data);
-      this.finish(data);
+      const drew = this.picture.show(data) || this.drew;
+      this.finish({ ...data, drew });
     } else if (data.type === "failed") {
       this.failed(data.error);
     } else if (data.type === "bmp") {
@@ -86,31 +86,35 @@ export class Drawing {
     if (this.failure) return Promise.resolve({ ok: false, engineFailed: this.failure });
     return new Promise((resolve) => {
       this.running = resolve;
+      // Whether a frame of the run changed a pixel: the page says so when none did.
+      this.drew = false;
       this.worker.postMessage({ type: "run", ...request }, [request.source.buffer]);
     });
   }
 
-  stop() {
+  // Ends the run; it resolves with outcome.
+  stop(outcome = { ok: true, stopped: true }) {
     if (!this.isRunning()) return;
     this.worker.terminate();
-    this.picture.dropPending();
+    // The rows that arrived are all painted: the picture stays as the pupil sees it.
+    this.picture.paint();
     this.start();
-    const { pixels, pen } = this.picture.shown;
-    this.worker.postMessage({ type: "load", pixels: pixels.slice(), pen });
-    this.finish({ ok: true, stopped: true });
+    this.worker.postMessage({ type: "load", ...this.picture.snapshot() });
+    this.finish(outcome);
   }
 
-  // As the window's Clear; a run is stopped first.
+  // As the window's Clear; a run is stopped first, and ends as cleared.
   clear() {
-    this.stop();
+    this.stop({ ok: true, cleared: true });
     this.picture.clear();
     this.worker.postMessage({ type: "clear" });
   }
 
-  // Puts the page's picture and pen into the worker: a step starts from the picture it had.
-  load(shown) {
-    this.picture.show(shown);
-    this.worker.postMessage({ type: "load", pixels: shown.pixels.slice(), pen: shown.pen });
+  // Puts a snapshot of the page's picture and pen into the page and the worker: a step starts
+  // from the picture it had.
+  load(snapshot) {
+    this.picture.restore(snapshot);
+    this.worker.postMessage({ type: "load", pixels: snapshot.pixels.slice(), pen: snapshot.pen });
   }
 
   bmp() {

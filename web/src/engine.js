@@ -1,8 +1,7 @@
 // The engine module as both workers load it, and the moves of bytes in and out of its memory.
 // The engine's script is bundled into each worker's own, so a worker starts with one fetch.
 import createTurtleEngine from "turtle-engine";
-
-const PICTURE_BYTES = 700 * 700 * 4;
+import { PICTURE_BYTES } from "./picture-size.js";
 
 async function instantiate(compiled, imports) {
   if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };
@@ -32,10 +31,10 @@ export function loadEngine(compiled = null) {
   });
 }
 
-// The picture as RGBA bytes, copied out of the engine's memory.
-export function readPicture(module) {
+// The picture as RGBA bytes, a view into the engine's memory that its next call may move.
+export function viewPicture(module) {
   const pointer = module._turtle_frame();
-  return module.HEAPU8.slice(pointer, pointer + PICTURE_BYTES);
+  return module.HEAPU8.subarray(pointer, pointer + PICTURE_BYTES);
 }
 
 // Copies bytes into the engine's memory for the length of one call.

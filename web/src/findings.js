@@ -5,7 +5,7 @@
 // page, so a switch of language shows the same findings in the new one at once, with no check
 // run again.
 import { forEachDiagnostic, linter, lintGutter, setDiagnostics } from "@codemirror/lint";
-import { EditorSelection } from "@codemirror/state";
+import { EditorSelection, StateEffect } from "@codemirror/state";
 import { EditorView } from "@codemirror/view";
 import { editorPosition } from "./byte-positions.js";
 import { fixAction, fixButton } from "./hint-fix.js";
@@ -13,6 +13,11 @@ import { currentLanguage, t } from "./texts.js";
 
 // The check starts this long after the last keystroke.
 const CHECK_DELAY = 40;
+
+// Tells the editor that the move limit changed: the program is checked again, as for an edit.
+export const moveLimitChanged = StateEffect.define();
+const limitChangedIn = (update) =>
+  update.transactions.some((tr) => tr.effects.some((effect) => effect.is(moveLimitChanged)));
 
 function placed(text, place) {
   return `${t("place", { line: place.line, column: place.column })}: ${text}`;
@@ -112,8 +117,9 @@ function extraLines(answer) {
 }
 
 // The editor extensions that check the program, and relabel(view), which shows the findings in
-// hand in the page's language; programBytes() gives the bytes a check runs.
-export function createFindings({ checking, programBytes, moveLimit, list }) {
+// hand in the page's language; programBytes(doc) resolves with the bytes a check runs, and
+// counted(count) hears how many findings are shown.
+export function createFindings({ checking, programBytes, moveLimit, list, counted }) {
   let shown = null;
 
   const check = async (view) => {
@@ -123,7 +129,9 @@ export function createFindings({ checking, programBytes, moveLimit, list }) {
     // is set up anew, as it is for a change of language.
     if (shown?.doc === doc && shown.limit === limit) return shown.answer;
     list.dataset.state = "checking";
-    const answer = await checking.check(programBytes(), limit);
+    const bytes = await programBytes(doc);
+    if (view.state.doc !== doc) return null;
+    const answer = await checking.check(bytes.slice(), limit);
     // A check that a newer one replaced, or of a text since changed, shows nothing.
     if (answer === null || view.state.doc !== doc) return null;
     shown = { doc, limit, answer };
@@ -140,6 +148,7 @@ export function createFindings({ checking, programBytes, moveLimit, list }) {
     );
     showList(list, view, diagnostics, extraLines(answer));
     list.dataset.state = "checked";
+    counted(diagnostics.length);
     return diagnostics;
   };
 
@@ -159,5 +168,6 @@ export function createFindings({ checking, programBytes, moveLimit, list }) {
     showList(list, view, inOrder, extraLines(answer));
   };
 
-  return { extensions: [linter(source, { delay: CHECK_DELAY }), lintGutter()], relabel };
+  const checker = linter(source, { delay: CHECK_DELAY, needsRefresh: limitChangedIn });
+  return { extensions: [checker, lintGutter()], relabel };
 }

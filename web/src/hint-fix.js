@@ -17,14 +17,27 @@ function writeHint(view, from, to, hint) {
   view.focus();
 }
 
+// A label shows this much of a long hint.
+const LONGEST_SHOWN = 30;
+
+// The fix's label says what it writes, on one line; an empty hint deletes the finding's span.
+function fixName(whole) {
+  const line = whole.replace(/\s+/g, " ");
+  const hint = line.length > LONGEST_SHOWN ? `${line.slice(0, LONGEST_SHOWN - 1)}…` : line;
+  return whole === ""
+    ? // TRANSLATORS: the button beside a finding whose fix deletes what the finding marks.
+      _("Fix: delete it")
+    : // TRANSLATORS: the button beside a finding that writes its hint, {hint}, into the program.
+      _("Fix: {hint}", { hint });
+}
+
 // The editor's action for a finding's hint, named in the page's language. The tooltip's button
 // answers both its press and its click, which a slow click makes two, and would write a hint for
 // an empty span twice.
 export function fixAction(hint) {
   let written = false;
   return {
-    // TRANSLATORS: the button beside a finding that writes its hint into the program.
-    name: _("Fix"),
+    name: fixName(hint),
     apply(view, from, to) {
       if (written) return;
       written = true;

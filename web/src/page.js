@@ -1,256 +1,315 @@
 // The page: wires the editor, the controls and the picture to the two workers. Every run and
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
-import { forceLinting } from "@codemirror/lint";
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
 import { createEditor } from "./editor.js";
 import { Drawing } from "./drawing.js";
 import { download } from "./downloads.js";
+import { downloadName, nameOfFile } from "./download-names.js";
 import { examples } from "./examples.js";
+import { KeptProgram } from "./kept-program.js";
+import { rememberLanguage, startingLanguage } from "./language-choice.js";
 import { readMoveLimit } from "./move-limit.js";
+import { useOfflineCopy } from "./offline.js";
 import { Picture } from "./picture.js";
+import { FindingsCount, showPicture } from "./in-view.js";
 import { Program } from "./program.js";
-import { createFindings } from "./findings.js";
+import { createFindings, moveLimitChanged } from "./findings.js";
 import { relabelEditor } from "./editor-texts.js";
-import { makeLink, readLink } from "./share.js";
+import { SharedLinks } from "./shared-link.js";
+import { runStatus, Status } from "./status.js";
 import { Stepping } from "./stepping.js";
-import { browserLanguage, setLanguage, t } from "./texts.js";
+import { setLanguage } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
-const STORAGE_KEY = "turtledraw.program";
 const OPENED = "turtledraw.opened";
 
-// The page's texts in the browser's language, ahead of the editor, which takes its words too.
-setLanguage(browserLanguage());
+// The page's texts in the language last chosen, ahead of the editor, which takes its words too.
+setLanguage(startingLanguage());
 $("language").value = document.documentElement.lang;
 
 const picture = new Picture($("picture"), document.querySelector(".frame"));
 const drawing = new Drawing(picture, window.firstDrawWorker);
 const program = new Program();
-let status = { key: "", values: {} };
+const status = new Status($("status"));
+const kept = new KeptProgram();
+const checking = new Checking(drawing.compiled);
+const findingsCount = new FindingsCount($("findings-count"), $("findings"));
+let editor = null;
+let stepping = null;
+// Set from a press of Vykreslit or a step until its run has ended, the wait for the program's
+// bytes included.
+let busy = false;
+// How a run that waited for the program's bytes ended before it started: Stop or Clear pressed.
+let endedEarly = null;
+// The control that had the keyboard when a run disabled it; it gets it back at the run's end.
+let focusAfterRun = null;
+// Nothing was kept, and the starting example is still as it was: a link may replace it unasked.
+let startingExample = false;
 
-function showStatus(key, values = {}) {
-  status = { key, values };
-  $("status").textContent = key ? t(key, values) : "";
-}
+const currentBytes = () => program.bytes(editor.state.doc);
+// The move limit that runs and checks use: the field's text as the window reads it, anything
+// else (such as "sto") counting as 0, which the check reports.
+const moveLimit = () => readMoveLimit($("move-limit").value) ?? 0;
 
 function setRunning(running) {
+  const focused = document.activeElement;
+  busy = running;
   document.body.dataset.state = running ? "running" : "idle";
   for (const id of ["draw", "step", "step-to-cursor"]) $(id).disabled = running;
   $("stop").disabled = !running;
   $("step-end").disabled = running || !stepping.isActive();
-}
-
-function moveLimit() {
-  const value = readMoveLimit($("move-limit").value);
-  if (value === null) $("move-limit").value = "0";
-  return value ?? 0;
+  if (running && focused?.disabled) {
+    focusAfterRun = focused;
+    $("stop").focus();
+  } else if (!running) {
+    const focusLost = focused === $("stop") || focused === document.body;
+    if (focusAfterRun && focusLost) focusAfterRun.focus();
+    focusAfterRun = null;
+  }
 }
 
 async function draw() {
-  if (drawing.isRunning()) return;
+  if (busy) return;
   stepping.end({ restore: true });
   setRunning(true);
-  showStatus("running");
-  const result = await drawing.run({
-    source: program.bytes(editorText),
-    moveLimit: moveLimit(),
-    movesPerSecond: Number($("speed").value),
-    wordLimit: -1,
-  });
+  endedEarly = null;
+  status.show("running");
+  showPicture();
+  const limit = moveLimit();
+  const source = (await currentBytes()).slice();
+  const movesPerSecond = Number($("speed").value);
+  const request = { source, moveLimit: limit, movesPerSecond, wordLimit: -1 };
+  const result = endedEarly ?? (await drawing.run(request));
   setRunning(false);
-  if (result.stopped) showStatus("stopped");
-  else if (result.ok) showStatus("drawn", { ms: Math.round(result.milliseconds) });
+  if (result.cleared) status.clear();
+  else if (result.stopped) status.show("stopped");
+  else if (result.ok) status.show(...runStatus(result, limit));
   else showFailure(result);
+  // The findings' list may have grown above the picture while it drew.
+  if (!result.cleared) showPicture();
 }
 
 function showFailure(result) {
-  if (result.engineFailed) showStatus("engineFailed", { message: result.engineFailed });
-  else showStatus("failed", { message: result.error });
+  if (result.engineFailed) status.show("engineFailed", { message: result.engineFailed });
+  else status.show("failed", { message: result.error });
 }
 
 function stop() {
+  endedEarly = { ok: true, stopped: true };
   drawing.stop();
 }
 
 function clear() {
+  endedEarly = { ok: true, cleared: true };
   stepping.end();
   drawing.clear();
-  showStatus("");
+  status.clear();
 }
 
-const editorText = () => editor.state.doc.toString();
-
-// The program is kept in the browser's storage a moment after typing stops; one too large for
-// the storage is not kept.
+// The program is kept in the browser a moment after typing stops, and at once when the page is
+// left; the page says so when the browser refuses it.
 const KEEP_DELAY = 500;
-const LONGEST_KEPT = 1 << 20;
 let keepTimer = 0;
+let keeping = Promise.resolve();
 
 function keepProgram() {
-  if (editor.state.doc.length > LONGEST_KEPT) return;
-  try {
-    localStorage.setItem(STORAGE_KEY, editorText());
-  } catch {
-    // Storage may be full or refused: the program is still in the editor.
-  }
+  clearTimeout(keepTimer);
+  keepTimer = 0;
+  const { name } = program;
+  keeping = keeping.then(async () => {
+    if (!(await kept.keep({ bytes: await currentBytes(), name }))) status.show("notKept");
+  });
+  return keeping;
 }
 
 function programChanged(update) {
   if (!update.transactions.some((tr) => tr.annotation(Transaction.userEvent) === OPENED)) {
     program.edited();
   }
+  startingExample = false;
   $("findings").dataset.state = "stale";
+  // What the status told was of the program as it was.
+  if (!busy) status.clear();
   clearTimeout(keepTimer);
   keepTimer = setTimeout(keepProgram, KEEP_DELAY);
 }
 
-// Shows bytes that were opened: a file, an example, a share link.
-function openProgram(bytes) {
-  const text = program.opened(bytes);
+// Shows bytes that were opened: a file, an example, a share link; name names its downloads.
+function openProgram(bytes, name) {
+  const text = program.opened(bytes, name);
   editor.dispatch({
     changes: { from: 0, to: editor.state.doc.length, insert: text },
     annotations: Transaction.userEvent.of(OPENED),
   });
 }
 
-function startingProgram() {
-  const kept = localStorage.getItem(STORAGE_KEY);
-  return kept ?? program.opened(examples.soubor);
+function moveLimitEdited() {
+  $("findings").dataset.state = "stale";
+  editor.dispatch({ effects: moveLimitChanged.of(null) });
 }
 
-const checking = new Checking(drawing.compiled);
-const findings = createFindings({
-  checking,
-  programBytes: () => program.bytes(editorText),
-  moveLimit: () => readMoveLimit($("move-limit").value) ?? 0,
-  list: $("findings"),
-});
-const editor = createEditor($("editor"), {
-  text: startingProgram(),
-  onDraw: draw,
-  onChange: programChanged,
-  extensions: findings.extensions,
-});
-$("move-limit").addEventListener("input", () => forceLinting(editor));
-
-const stepping = new Stepping({
-  drawing,
-  editor,
-  turtleCanvas: $("turtle"),
-  programBytes: () => program.bytes(editorText),
-  moveLimit,
-});
-
 async function step(how) {
-  if (drawing.isRunning()) return;
+  if (busy) return;
   setRunning(true);
   const result = await how();
   setRunning(false);
   if (!result.ok) showFailure(result);
   else if (result.step) {
     const { line } = result.step;
-    showStatus(line ? "stepAt" : "stepEnded", { step: stepping.words(), line });
+    status.show(line ? "stepAt" : "stepEnded", { step: stepping.words(), line });
+    showPicture();
   }
 }
-$("step").addEventListener("click", () => step(() => stepping.step()));
-$("step-to-cursor").addEventListener("click", () => {
+
+function stepToCursor() {
   const { state } = editor;
   const line = state.doc.lineAt(state.selection.main.head).number;
   step(() => stepping.toLine(line));
-});
-$("step-end").addEventListener("click", () => {
+}
+
+function endStepping() {
   stepping.end();
   setRunning(false);
-  showStatus("");
-});
+  status.clear();
+}
 
-$("draw").addEventListener("click", draw);
-$("stop").addEventListener("click", stop);
-$("clear").addEventListener("click", clear);
-document.addEventListener("keydown", (event) => {
-  if (event.key === "Enter" && (event.ctrlKey || event.metaKey) && !event.defaultPrevented) {
-    event.preventDefault();
-    draw();
-  }
-});
+async function savePng() {
+  const name = `${downloadName(program.name)}.png`;
+  $("picture").toBlob((blob) => download(blob, name), "image/png");
+}
 
-$("save-png").addEventListener("click", () => {
-  $("picture").toBlob((blob) => download(blob, "obrazek.png"), "image/png");
-});
-$("save-bmp").addEventListener("click", async () => {
+async function saveBmp() {
   const bytes = await drawing.bmp();
   if (!bytes) {
-    showStatus("engineFailed", { message: drawing.failure });
+    status.show("engineFailed", { message: drawing.failure });
     return;
   }
-  download(new Blob([bytes], { type: "image/bmp" }), "obrazek.bmp");
-});
+  download(new Blob([bytes], { type: "image/bmp" }), `${downloadName(program.name)}.bmp`);
+}
 
-$("open").addEventListener("click", () => $("open-file").click());
-$("open-file").addEventListener("change", async () => {
+async function openFile() {
   const file = $("open-file").files[0];
   if (!file) return;
-  openProgram(new Uint8Array(await file.arrayBuffer()));
+  openProgram(new Uint8Array(await file.arrayBuffer()), nameOfFile(file.name));
   $("open-file").value = "";
-});
-$("download-program").addEventListener("click", () => {
-  const bytes = program.bytes(editorText);
-  download(new Blob([bytes], { type: "text/plain" }), "program.txt");
-});
-$("examples").addEventListener("change", () => {
+}
+
+async function downloadProgram() {
+  const bytes = await currentBytes();
+  download(new Blob([bytes], { type: "text/plain" }), `${downloadName(program.name)}.txt`);
+}
+
+function openExample() {
   const name = $("examples").value;
   if (!name) return;
-  openProgram(examples[name]);
+  openProgram(examples[name], name);
   $("examples").value = "";
   editor.focus();
-});
-
-$("share").addEventListener("click", async () => {
-  const base = location.href.split("#")[0];
-  const result = await makeLink(base, program.bytes(editorText), moveLimit());
-  if (result.tooLong) {
-    showStatus("shareTooLong", { kb: Math.ceil(result.tooLong / 1024) });
-    return;
-  }
-  history.replaceState(null, "", result.link);
-  try {
-    await navigator.clipboard.writeText(result.link);
-    showStatus("shareMade");
-  } catch {
-    showStatus("shareMadeNoClipboard");
-  }
-});
-
-// A share link opened, or pasted into the address bar of an open page.
-async function restoreFromLink() {
-  const shared = await readLink(location.hash);
-  if (!shared) return;
-  if (shared.broken) {
-    showStatus("shareBroken");
-    return;
-  }
-  openProgram(shared.bytes);
-  $("move-limit").value = shared.moveLimit;
 }
-window.addEventListener("hashchange", restoreFromLink);
 
 // Everything shown changes language at once: the findings from the reports in hand.
-$("language").addEventListener("change", () => {
-  setLanguage($("language").value);
-  showStatus(status.key, status.values);
+function changeLanguage() {
+  const code = $("language").value;
+  setLanguage(code);
+  rememberLanguage(code);
+  status.relabel();
+  findingsCount.relabel();
   relabelEditor(editor);
   findings.relabel(editor);
-});
-setRunning(false);
+}
 
-// For the tests and for measuring: the editor as the page holds it, once the page is set up.
-restoreFromLink().then(() => {
+// Escape stops a run, once the editor has had it to close its search or a tooltip.
+function keyPressed(event) {
+  if (event.defaultPrevented) return;
+  if (event.key === "Enter" && (event.ctrlKey || event.metaKey)) {
+    event.preventDefault();
+    draw();
+  } else if (event.key === "Escape" && busy) {
+    event.preventDefault();
+    stop();
+  }
+}
+
+const findings = createFindings({
+  checking,
+  programBytes: (doc) => program.bytes(doc),
+  moveLimit,
+  list: $("findings"),
+  counted: (count) => findingsCount.show(count),
+});
+
+const links = new SharedLinks({
+  status,
+  question: $("link-question"),
+  linkField: $("share-link"),
+  currentBytes,
+  replaceable: () => startingExample,
+  open(shared) {
+    openProgram(shared.bytes, null);
+    $("move-limit").value = shared.moveLimit;
+    moveLimitEdited();
+    return keepProgram();
+  },
+});
+
+async function start() {
+  const keptCopy = await kept.read();
+  startingExample = keptCopy === null;
+  const text = keptCopy
+    ? program.opened(keptCopy.bytes, keptCopy.name)
+    : program.opened(examples.soubor);
+  editor = createEditor($("editor"), {
+    text,
+    onDraw: draw,
+    onChange: programChanged,
+    extensions: findings.extensions,
+  });
+  stepping = new Stepping({
+    drawing,
+    editor,
+    turtleCanvas: $("turtle"),
+    programBytes: currentBytes,
+    moveLimit,
+  });
+  setRunning(false);
+
+  $("move-limit").addEventListener("input", moveLimitEdited);
+  $("draw").addEventListener("click", draw);
+  $("stop").addEventListener("click", stop);
+  $("clear").addEventListener("click", clear);
+  $("step").addEventListener("click", () => step(() => stepping.step()));
+  $("step-to-cursor").addEventListener("click", stepToCursor);
+  $("step-end").addEventListener("click", endStepping);
+  $("save-png").addEventListener("click", savePng);
+  $("save-bmp").addEventListener("click", saveBmp);
+  $("open").addEventListener("click", () => $("open-file").click());
+  $("open-file").addEventListener("change", openFile);
+  $("download-program").addEventListener("click", downloadProgram);
+  $("examples").addEventListener("change", openExample);
+  $("share").addEventListener("click", async () => {
+    links.share(location.href.split("#")[0], await currentBytes(), moveLimit());
+  });
+  $("language").addEventListener("change", changeLanguage);
+  document.addEventListener("keydown", keyPressed);
+  // A link pasted into the address bar of an open page.
+  window.addEventListener("hashchange", () => links.openFromAddress());
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden" && keepTimer) keepProgram();
+  });
+
+  await links.openFromAddress();
+  useOfflineCopy($("new-version"));
+  // For the tests and for measuring: the editor as the page holds it, once the page is set up,
+  // and the keeping of the program made at once.
   window.turtledraw = {
     editor,
     ready: true,
+    keepNow: keepProgram,
     get lastPictureShown() {
       return picture.shownAt;
     },
   };
-});
+}
+
+start();

@@ -1,12 +1,18 @@
-// The picture on the page: the newest frame a worker sent, shown at most once per display
-// frame, and the picture and pen of the frame shown last, which a new worker starts from.
-export const PICTURE_SIZE = 700;
+// The picture on the page: the rows each frame from a worker changed, written into the page's
+// copy of the picture as they arrive and painted at most once per display frame; the picture and
+// pen as received last, which a new worker starts from.
+import { PICTURE_SIZE } from "./picture-size.js";
+
 export const INITIAL_PEN = Object.freeze({ width: 0, color: 0 });
+const ROW_BYTES = PICTURE_SIZE * 4;
 
 export class Picture {
   constructor(canvas, frame) {
     this.context = canvas.getContext("2d");
-    this.pending = null;
+    this.pixels = new Uint8ClampedArray(PICTURE_SIZE * PICTURE_SIZE * 4);
+    this.image = new ImageData(this.pixels, PICTURE_SIZE, PICTURE_SIZE);
+    // The rows received but not painted yet, from top to end.
+    this.unpainted = null;
     this.scheduled = false;
     this.clear();
     // Scaled up, each of the picture's pixels stays a sharp square; scaled down, smoothing
@@ -19,44 +25,67 @@ export class Picture {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", fit);
   }
 
-  // A frame from the worker; a newer one arriving first replaces it.
+  // Takes a frame's changed rows and pen; returns whether it changed any row.
+  receive({ band, pen }) {
+    this.pen = pen;
+    if (!band) return false;
+    this.pixels.set(band.rows, band.top * ROW_BYTES);
+    const end = band.top + band.rows.length / ROW_BYTES;
+    const { unpainted } = this;
+    this.unpainted = unpainted
+      ? { top: Math.min(unpainted.top, band.top), end: Math.max(unpainted.end, end) }
+      : { top: band.top, end };
+    return true;
+  }
+
+  // A frame from a running worker, painted with the next display frame.
   offer(frame) {
-    this.pending = frame;
-    if (this.scheduled) return;
+    const changed = this.receive(frame);
+    if (this.scheduled) return changed;
     this.scheduled = true;
     requestAnimationFrame(() => {
       this.scheduled = false;
-      if (this.pending) this.show(this.pending);
+      this.paint();
     });
+    return changed;
   }
 
+  // A run's last frame, painted at once.
   show(frame) {
-    this.pending = null;
-    const pixels = new Uint8ClampedArray(frame.pixels.buffer);
-    this.context.putImageData(new ImageData(pixels, PICTURE_SIZE, PICTURE_SIZE), 0, 0);
-    this.shown = { pixels, pen: frame.pen };
+    const changed = this.receive(frame);
+    this.paint();
+    return changed;
+  }
+
+  paint() {
+    if (this.unpainted) {
+      const { top, end } = this.unpainted;
+      this.context.putImageData(this.image, 0, 0, 0, top, PICTURE_SIZE, end - top);
+      this.unpainted = null;
+    }
     this.shownAt = performance.now();
   }
 
-  // Frames still on their way belong to a worker that was ended.
-  dropPending() {
-    this.pending = null;
+  // The picture and pen now, as a copy that later frames leave as it is.
+  snapshot() {
+    return { pixels: this.pixels.slice(), pen: this.pen };
   }
 
-  // A white picture, painted as such: its pixels are made only when a worker or a step needs
-  // them.
+  // Shows a picture and pen as a snapshot kept them.
+  restore({ pixels, pen }) {
+    this.pixels.set(pixels);
+    this.pen = pen;
+    this.paintWhole();
+  }
+
   clear() {
-    this.pending = null;
-    this.context.fillStyle = "#ffffff";
-    this.context.fillRect(0, 0, PICTURE_SIZE, PICTURE_SIZE);
-    this.shown = {
-      pen: INITIAL_PEN,
-      get pixels() {
-        const pixels = new Uint8ClampedArray(PICTURE_SIZE * PICTURE_SIZE * 4).fill(255);
-        Object.defineProperty(this, "pixels", { value: pixels });
-        return pixels;
-      },
-    };
-    this.shownAt = performance.now();
+    this.pixels.fill(255);
+    this.pen = INITIAL_PEN;
+    this.paintWhole();
+  }
+
+  paintWhole() {
+    this.unpainted = { top: 0, end: PICTURE_SIZE };
+    this.paint();
   }
 }

@@ -1,7 +1,7 @@
 // The program's bytes, which the core runs and checks: an opened file's own bytes while the
 // editor still shows them unchanged (a byte order mark kept, UTF-16 not converted), otherwise
-// the editor's text in UTF-8.
-const encoder = new TextEncoder();
+// the editor's text in UTF-8. The name it was opened under names its downloads.
+import { textBytes } from "./text-bytes.js";
 
 // The editor shows bytes decoded as UTF-8, a byte order mark kept as a visible character.
 export function decodeProgram(bytes) {
@@ -11,11 +11,14 @@ export function decodeProgram(bytes) {
 export class Program {
   constructor() {
     this.raw = null;
+    this.name = null;
   }
 
-  // The editor is about to show these bytes; returns the text it shows.
-  opened(bytes) {
+  // The editor is about to show these bytes, opened under a name (null for none); returns the
+  // text it shows.
+  opened(bytes, name = null) {
     this.raw = bytes;
+    this.name = name;
     return decodeProgram(bytes);
   }
 
@@ -24,9 +27,9 @@ export class Program {
     this.raw = null;
   }
 
-  // A copy, which may be handed to a worker. The editor's text is asked for only when needed:
-  // a large opened program is never turned into text and back.
-  bytes(text) {
-    return this.raw ? this.raw.slice() : encoder.encode(text());
+  // Resolves with the program's bytes for the editor's text, doc. The bytes are shared by every
+  // run, check and keeping of this text: a copy is taken of them to hand them to a worker.
+  async bytes(doc) {
+    return this.raw ?? textBytes(doc);
   }
 }

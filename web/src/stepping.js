@@ -21,9 +21,9 @@ export class Stepping {
 
   // Runs the program up to `words` words from the picture stepping started on.
   async runTo(words) {
-    if (!this.state) this.state = { base: this.drawing.picture.shown, words: 0 };
+    if (!this.state) this.state = { base: this.drawing.picture.snapshot(), words: 0 };
     this.drawing.load(this.state.base);
-    const source = this.programBytes();
+    const source = await this.programBytes();
     const result = await this.drawing.run({
       source: source.slice(),
       moveLimit: this.moveLimit(),

@@ -33,18 +33,35 @@ export const texts = {
   running: () => _("Drawing…"),
   stopped: () => _("Stopped."),
   drawn: (values) => _("Done in {ms} ms.", values),
+  nothingLimit: () =>
+    _("Nothing was drawn: the move limit is 0, so the turtle may not move. Set a larger one."),
+  nothingWhite: () =>
+    _("Nothing was drawn: the pen is white, like the picture. Choose a colour, e.g. c(0,0,0)."),
+  nothingPenUp: () =>
+    _("Nothing was drawn: the turtle never moved with its pen down. Write p(1) before f(100)."),
   failed: (values) => _("Error: {message}", values),
   engineFailed: (values) =>
     _("The page's drawing engine could not be loaded ({message}). Reload the page.", values),
   share: () => _("Link to the program"),
-  shareMade: () => _("The link is in the address bar and on the clipboard."),
-  shareMadeNoClipboard: () => _("The link is in the address bar."),
+  shareLink: () => _("Link to send"),
+  shareMade: () => _("The link is on the clipboard and in the field under the buttons."),
+  shareMadeNoClipboard: () => _("The link is in the field under the buttons: copy it from there."),
   shareTooLong: (values) =>
     _(
       "The program is too long for a link: the link would have {kb} KB, and 64 KB is the most. " +
         "Download it as a file.",
       values,
     ),
+  linkQuestion: () =>
+    _("The link holds another program than the one you have. Opening it replaces yours."),
+  linkOpen: () => _("Open the link's program"),
+  linkKeep: () => _("Keep my program"),
+  notKept: () =>
+    _("The browser could not keep your program. Download it so that it is not lost."),
+  // TRANSLATORS: beside the editor, when the list of findings is out of view; it scrolls there.
+  findingsCount: (values) =>
+    _n("{count} finding", "{count} findings", values.count, values),
+  newVersion: () => _("A new version of the page is ready. Reload the page to use it."),
   shareBroken: () =>
     _("The link is damaged or from a newer version. No program can be read from it."),
   open: () => _("Open…"),

@@ -4,6 +4,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
+  editorText,
+  fixLabel,
   listedFindings,
   nativeCheck,
   openPage,
@@ -22,7 +24,7 @@ after(async () => {
 const CZECH = "cs_CZ.UTF-8";
 const czech = {
   place: (place) => `řádek ${place.line}, sloupec ${place.column}`,
-  fix: "Opravit",
+  fix: fixLabel("Opravit", "smazat"),
 };
 
 async function waitForFindings(page) {
@@ -87,7 +89,6 @@ test("a clean program has no findings, and an edit brings them back", async () =
   assert.equal(await page.locator(".cm-lintRange-warning").count(), 1);
 });
 
-const editorText = (page) => page.evaluate(() => window.turtledraw.editor.state.doc.toString());
 
 // The program with the finding's span replaced by its hint; its columns count bytes.
 function withHint(text, finding) {
@@ -122,21 +123,21 @@ async function fixAndUndo(page, program, press) {
 // 'rt' is another turtle language's word: the hint writes ri(90) over rt(90).
 const turnRight = "p(1)\nrt(90)\nf(10))";
 
-test("a hint is written by Fix, named in the page's language, and undone at once", async () => {
+test("a hint is written by Fix, labelled with the hint in the page's language, and undone at once", async () => {
   const { page, errors } = await openPage(session);
   assert.equal(hinted(turnRight).hint, "ri(90)");
   await setProgram(page, turnRight);
   await waitForFindings(page);
   const fixButton = page.locator("#findings li button.finding-fix");
-  assert.equal(await fixButton.textContent(), "Opravit");
+  assert.equal(await fixButton.textContent(), "Opravit: ri(90)");
   await page.locator(".cm-lintRange-warning").hover();
-  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Opravit");
+  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Opravit: ri(90)");
 
   await page.selectOption("#language", "en");
-  assert.equal(await fixButton.textContent(), "Fix");
+  assert.equal(await fixButton.textContent(), "Fix: ri(90)");
   await page.mouse.move(0, 0);
   await page.locator(".cm-lintRange-warning").hover();
-  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Fix");
+  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Fix: ri(90)");
 
   await fixAndUndo(page, turnRight, () => fixButton.click());
   // The same from the tooltip, on the findings of the check after the undo.

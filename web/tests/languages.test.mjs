@@ -6,6 +6,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import {
+  fixLabel,
   listedFindings,
   nativeCheck,
   openPage,
@@ -29,7 +30,7 @@ const LANGUAGES = {
     place: (place) => `řádek ${place.line}, sloupec ${place.column}`,
     examples: ["První program", "Květina", "Spirála", "Hvězda"],
     draw: "Vykreslit",
-    fix: "Opravit",
+    fix: fixLabel("Opravit", "smazat"),
   },
   en: {
     browser: "en-GB",
@@ -37,7 +38,7 @@ const LANGUAGES = {
     place: (place) => `line ${place.line}, column ${place.column}`,
     examples: ["First program", "Flower", "Spiral", "Star"],
     draw: "Draw",
-    fix: "Fix",
+    fix: fixLabel("Fix", "delete it"),
   },
 };
 

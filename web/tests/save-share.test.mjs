@@ -10,6 +10,7 @@ import {
   differingPixels,
   drawAndWait,
   example,
+  openFile,
   openPage,
   setMoveLimit,
   setProgram,
@@ -77,20 +78,26 @@ test("the PNG download has the native PNG's pixels and the BMP download the nati
   assert.deepEqual(errors, []);
 });
 
-test("a share link brings back the program and the move limit", async () => {
+test("a share link, in the field and on the clipboard, brings back the program and the move limit", async () => {
   const program = "p(3) c(0,120,0)\nf(100) ri(144) f(100) ri(144) f(100)))))))\n  žába  \n";
-  const { page } = await openPage(session);
+  const { page, context } = await openPage(session);
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   await setProgram(page, program);
   await setMoveLimit(page, 2);
   await page.click("#share");
-  await page.waitForFunction(() => location.hash.startsWith("#1."));
-  const link = await page.evaluate(() => location.href);
+  await page.waitForFunction(() => document.getElementById("share-link").value !== "");
+  const link = await page.inputValue("#share-link");
   assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/#1\.2\.[A-Za-z0-9_-]+$/);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+  // The address bar keeps no link, so a reload shows the program as it is then.
+  assert.equal(await page.evaluate(() => location.hash), "");
+  assert.equal(await page.textContent("#status"), "Odkaz je ve schránce a v poli pod tlačítky.");
 
   const opened = await openPage(session, { hash: link.slice(link.indexOf("#")) });
   const restored = await opened.page.evaluate(() => window.turtledraw.editor.state.doc.toString());
   assert.equal(restored, program);
   assert.equal(await opened.page.inputValue("#move-limit"), "2");
+  assert.equal(await opened.page.evaluate(() => location.hash), "");
   assert.deepEqual(opened.errors, []);
 });
 
@@ -108,4 +115,36 @@ test("a damaged link says so and keeps the program the page had", async () => {
   const { page } = await openPage(session, { hash: "#1.100.@@@" });
   assert.match(await page.textContent("#status"), /poškozený/);
   assert.ok((await page.evaluate(() => window.turtledraw.editor.state.doc.length)) > 0);
+});
+
+// The names of the PNG, the BMP and the program downloaded.
+async function downloadNames(page) {
+  const names = [];
+  for (const button of ["#save-png", "#save-bmp", "#download-program"]) {
+    names.push((await downloaded(page, button)).name);
+  }
+  return names;
+}
+
+test("downloads are named after the program opened, and any other program by the day and time", async () => {
+  const { page, errors } = await openPage(session);
+  await page.selectOption("#examples", "star");
+  await drawAndWait(page);
+  assert.deepEqual(await downloadNames(page), ["star.png", "star.bmp", "star.txt"]);
+  // Edited, it is still the pupil's star.
+  await page.click(".cm-content");
+  await page.keyboard.type(" ");
+  assert.deepEqual(await downloadNames(page), ["star.png", "star.bmp", "star.txt"]);
+  await openFile(page, Buffer.from("p(1) f(80)))"), "kruh 2.txt");
+  assert.deepEqual(await downloadNames(page), ["kruh 2.png", "kruh 2.bmp", "kruh 2.txt"]);
+
+  // The program the page starts with, made the pupil's own.
+  const fresh = await openPage(session);
+  await setProgram(fresh.page, "c(255,0,0) p(1) f(80)))");
+  const names = await downloadNames(fresh.page);
+  const stem = names[0].replace(/\.png$/, "");
+  assert.match(stem, /^turtledraw-\d{4}-\d\d-\d\d-\d{4}$/);
+  assert.deepEqual(names, [`${stem}.png`, `${stem}.bmp`, `${stem}.txt`]);
+  assert.deepEqual(errors, []);
+  assert.deepEqual(fresh.errors, []);
 });

@@ -99,7 +99,7 @@ test("the editor numbers its lines, closes no bracket on its own, undoes and sea
   assert.deepEqual(errors, []);
 });
 
-test("the browser's language chooses the texts and the switch changes them", async () => {
+test("the browser's language chooses the texts, the switch changes them and is kept across a reload", async () => {
   const { page } = await openPage(session, { locale: "en-US" });
   assert.equal(await page.textContent("#draw"), "Draw");
   assert.equal(await page.getAttribute("html", "lang"), "en");
@@ -107,6 +107,58 @@ test("the browser's language chooses the texts and the switch changes them", asy
   assert.equal(await page.textContent("#draw"), "Vykreslit");
   assert.equal(await page.textContent("label[for=move-limit]"), "Pocet tahu:");
   assert.equal(await page.textContent("#save-png"), "Ulozit vysledek");
+  await page.reload();
+  await page.waitForFunction(() => window.turtledraw?.ready);
+  assert.equal(await page.textContent("#draw"), "Vykreslit");
+  assert.equal(await page.inputValue("#language"), "cs");
+});
+
+// A run that goes on until it is stopped: a thousand moves at about 20 a second.
+async function startLongRun(page, start) {
+  await setProgram(page, "p(1)" + " f(1) ri(1)".repeat(1000) + ")".repeat(2001));
+  await page.selectOption("#speed", "20");
+  await start();
+  await page.waitForSelector("body[data-state=running]");
+}
+
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id);
+
+test("Vykreslit pressed from the keyboard hands the focus to Stop and gets it back; Escape stops", async () => {
+  const { page, errors } = await openPage(session);
+  await startLongRun(page, async () => {
+    await page.focus("#draw");
+    await page.keyboard.press("Enter");
+  });
+  assert.equal(await focusedId(page), "stop");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await page.textContent("#status"), "Zastaveno.");
+  assert.equal(await focusedId(page), "draw");
+
+  // Stop pressed from the keyboard: the focus goes back to Vykreslit too.
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("body[data-state=running]");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await focusedId(page), "draw");
+  assert.deepEqual(errors, []);
+});
+
+test("Escape first closes the editor's search, then stops the run", async () => {
+  const { page, errors } = await openPage(session);
+  await startLongRun(page, async () => {
+    await page.click(".cm-content");
+    await page.keyboard.press("Control+Enter");
+  });
+  await page.keyboard.press("Control+f");
+  await page.waitForSelector(".cm-search");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector(".cm-search", { state: "detached" });
+  assert.equal(await page.getAttribute("body", "data-state"), "running");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await page.textContent("#status"), "Zastaveno.");
+  assert.deepEqual(errors, []);
 });
 
 test("on a phone-sized screen the page fits its width and the picture is scaled down smoothly", async () => {

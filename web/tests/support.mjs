@@ -4,6 +4,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { deflateRawSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { servePage } from "../serve.mjs";
 
@@ -21,8 +22,9 @@ export const turtleRender = () => required("TURTLE_RENDER");
 export const makeProgram = () => required("MAKE_PROGRAM");
 
 // Launches no network of its own: Debian's chromium, no browser download, nothing fetched.
-export async function startBrowser() {
-  const server = await servePage(pageFolder());
+// The page is served from folder, on a port of its own unless one is given.
+export async function startBrowser({ folder = pageFolder(), port = 0 } = {}) {
+  const server = await servePage(folder, port);
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     args: [
@@ -35,23 +37,35 @@ export async function startBrowser() {
     ],
   });
   const url = `http://127.0.0.1:${server.address().port}/`;
+  // Connections kept alive would hold the server open.
+  const stopServer = () =>
+    new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    });
   return {
     url,
     browser,
+    stopServer,
     async close() {
       await browser.close();
-      await new Promise((resolve) => server.close(resolve));
+      if (server.listening) await stopServer();
     },
   };
 }
 
 // A fresh page (its own storage) with every console error and page error collected; init is a
 // script that runs in the page before the page's own.
-export async function openPage(session, { hash = "", locale = "cs-CZ", viewport, init } = {}) {
+export async function openPage(
+  session,
+  { hash = "", locale = "cs-CZ", viewport, touch = false, init } = {},
+) {
   const context = await session.browser.newContext({
     locale,
     acceptDownloads: true,
     viewport: viewport || { width: 1400, height: 1000 },
+    hasTouch: touch,
+    isMobile: touch,
   });
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
@@ -142,14 +156,15 @@ export function differingPixels(a, b) {
   return count;
 }
 
-// The native check's report of one program, in the language the locale (LANG) chooses.
-export function nativeCheck(text, locale = "C.UTF-8") {
+// The native check's report of one program, in the language the locale (LANG) chooses, with
+// the move limit given.
+export function nativeCheck(text, locale = "C.UTF-8", moveLimit = 1000000) {
   const folder = mkdtempSync(join(tmpdir(), "turtledraw-web-"));
   try {
     const path = join(folder, "program.txt");
     writeFileSync(path, text);
     const env = { ...process.env, LANG: locale, LC_ALL: "", LC_MESSAGES: "", LANGUAGE: "" };
-    const command = ["--check", "--diagnostics-format=json", path];
+    const command = ["--check", "--diagnostics-format=json", "-m", String(moveLimit), path];
     let output;
     try {
       output = execFileSync(turtleRender(), command, { env });
@@ -164,13 +179,22 @@ export function nativeCheck(text, locale = "C.UTF-8") {
 
 // The list under the editor as the page should show a report's findings: each finding's place
 // and message, its note's place and message under it, and for a finding with a hint the fix
-// button's label; place and fix are the words of the page's language.
+// button's label; place and fix (given the hint) are the words of the page's language.
 export function listedFindings(source, { place, fix }) {
   return source.findings.map((finding) => {
     const main = `${place(finding)}: ${finding.message}`;
     const note = finding.note ? `${place(finding.note)}: ${finding.note.message}` : "";
-    return main + note + (finding.hint === null ? "" : fix);
+    return main + note + (finding.hint === null ? "" : fix(finding.hint));
   });
+}
+
+// The fix button's label in a language: the hint shown on one line, at most 30 characters.
+export function fixLabel(word, deleting) {
+  return (hint) => {
+    if (hint === "") return `${word}: ${deleting}`;
+    const line = hint.replace(/\s+/g, " ");
+    return `${word}: ${line.length > 30 ? `${line.slice(0, 29)}…` : line}`;
+  };
 }
 
 export function example(name) {
@@ -206,3 +230,17 @@ export async function openFile(page, bytes, name = "program.txt") {
     Math.floor(bytes.length / 4),
   );
 }
+
+// A share link's fragment, made as the page makes it: the move limit, then the program's bytes
+// compressed with deflate in base64url.
+export function linkFragment(program, moveLimit = 1000000) {
+  return `#1.${moveLimit}.${deflateRawSync(Buffer.from(program)).toString("base64url")}`;
+}
+
+// Keeps the editor's program in the browser at once, as the page does a moment after typing.
+export async function keepNow(page) {
+  await page.evaluate(() => window.turtledraw.keepNow());
+}
+
+export const editorText = (page) =>
+  page.evaluate(() => window.turtledraw.editor.state.doc.toString());

@@ -1,0 +1,72 @@
+// The pupil's program kept in the browser across reloads: its bytes and the name it was opened
+// under, in IndexedDB, which keeps a program of any size. A page of an older version kept the
+// program's text in localStorage; that copy is moved over the first time, and then removed.
+const DATABASE = "turtledraw";
+const STORE = "kept";
+const KEY = "program";
+const OLD_KEY = "turtledraw.program";
+
+function openDatabase() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open(DATABASE, 1);
+    request.onupgradeneeded = () => request.result.createObjectStore(STORE);
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+function inStore(database, mode, use) {
+  return new Promise((resolve, reject) => {
+    const transaction = database.transaction(STORE, mode);
+    const request = use(transaction.objectStore(STORE));
+    transaction.oncomplete = () => resolve(request.result);
+    transaction.onerror = transaction.onabort = () => reject(transaction.error);
+  });
+}
+
+function oldCopy() {
+  try {
+    return localStorage.getItem(OLD_KEY);
+  } catch {
+    return null;
+  }
+}
+
+export class KeptProgram {
+  constructor() {
+    this.database = openDatabase();
+    // Whoever keeps or reads sees the failure.
+    this.database.catch(() => {});
+  }
+
+  // Resolves with { bytes, name } as kept, or null when nothing is kept or the storage cannot
+  // be read.
+  async read() {
+    try {
+      const database = await this.database;
+      const kept = await inStore(database, "readonly", (store) => store.get(KEY));
+      if (kept) return { bytes: new Uint8Array(await kept.program.arrayBuffer()), name: kept.name };
+      const old = oldCopy();
+      if (old === null) return null;
+      const moved = { bytes: new TextEncoder().encode(old), name: null };
+      if (await this.keep(moved)) localStorage.removeItem(OLD_KEY);
+      return moved;
+    } catch {
+      return null;
+    }
+  }
+
+  // Resolves with true once the program is kept, false when the browser refused it (storage
+  // full, or none given to the page). The bytes go in as a blob, which the browser stores
+  // without copying a multi-megabyte program through the page's thread.
+  async keep({ bytes, name }) {
+    try {
+      const database = await this.database;
+      const program = new Blob([bytes]);
+      await inStore(database, "readwrite", (store) => store.put({ program, name }, KEY));
+      return true;
+    } catch {
+      return false;
+    }
+  }
+}
