@@ -432,7 +432,18 @@ void ProgramCheck::CheckUnknownWord() {
   }
   if (procedure_ && letters == "end" && text.size() == 3) return;
   if (const auto advice = AdviceForLine(text)) {
-    return report(advice->Kind, advice->Text, advice->Hint);
+    // Put inside if(0){ } only where it stands between commands: elsewhere it may be the rest
+    // of a command ("c(#ff0000)" after a word that took the "c(").
+    std::string before =
+        span.Place.Column > 64
+            ? std::string("?")
+            : bytes_->Read(span.SourceOffset - (span.Place.Column - 1), span.Place.Column - 1);
+    while (!before.empty() && IsBlank(static_cast<unsigned char>(before.back()))) before.pop_back();
+    const bool betweenCommands =
+        before.empty() || before.back() == ')' || before.back() == '}' || before.back() == '{';
+    const bool keptByIf = std::string(advice->Kind) != "no-loops";
+    return report(advice->Kind, advice->Text,
+                  keptByIf && !betweenCommands ? std::nullopt : advice->Hint);
   }
   if (std::isupper(static_cast<unsigned char>(text[0]))) {
     std::optional<std::string> hint;

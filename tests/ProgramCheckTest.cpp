@@ -523,6 +523,14 @@ INSTANTIATE_TEST_SUITE_P(
             "It swallows 'f(20)' on line 3, so the program stops early, at 'f(20)' on line 4.",
             "if(0){ # side }",
             1},
+        FindingCase{"p(1) f(10) # side\nf(20)\nf(20)\n",
+                    {1, 12, 17},
+                    "no-comments",
+                    "There are no comments: put '# side' inside if(0){ }, or delete it.",
+                    "Komentáře tu nejsou: dej '# side' dovnitř if(0){ }, nebo to smaž.",
+                    "It swallows 'f(20)' on line 2",
+                    "if(0){ # side }",
+                    1},
         // The count of ')' that ends the run: the note of its cause says so, and what lies past
         // the stop is checked too.
         FindingCase{"p(1)\n  rt(90)\nf(1)\nf(2)",

@@ -137,10 +137,12 @@ test("the switch shows the findings in hand in the other language, with no new c
 const COMMANDS = new Set(["ri", "if"]);
 
 // The words of a message that are not program text: what stands in quotes, commands such as
-// f(100) or ri, code points with their names (U+2212 MINUS SIGN) and single letters, which name
-// a command or a letter, are left out.
+// f(100) or ri, code points with their names (U+2212 MINUS SIGN), single letters, which name
+// a command or a letter, and the hint a fix writes, which is the program's own text, are left
+// out.
 function words(text) {
   const prose = text
+    .replace(/(Opravit|Fix): .*$/, " ")
     .replace(/'[^']*'/g, " ")
     .replace(/\b[a-z]+\([^)]*\)/gi, " ")
     .replace(/U\+[0-9A-F]{4,6}( [A-Z][A-Z-]*)*/g, " ");
