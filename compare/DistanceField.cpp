@@ -1,19 +1,22 @@
 #include "DistanceField.h"
 
+#include <algorithm>
+
 namespace {
 
-// The lower envelope of the parabolas (q - v)^2 + f(v) over the points v that are finite
-// (Felzenszwalb and Huttenlocher): d(q) = min over v of them, in time linear in n.
-void SquaredDistances1D(std::vector<std::int64_t>& line, std::vector<int>& apex,
-                        std::vector<double>& boundary) {
-  const int n = static_cast<int>(line.size());
+// The lower envelope of the parabolas (q - v)^2 + f(v) over the points v that have ink in
+// reach (Felzenszwalb and Huttenlocher): each value becomes the least of them, in linear time.
+// apex, boundary and copy are the caller's, so that rows reuse them.
+void SquaredDistancesAlong(std::int32_t* line, int n, std::int32_t noInk, std::vector<int>& apex,
+                           std::vector<double>& boundary, std::vector<std::int32_t>& copy) {
   int k = -1;
   for (int q = 0; q < n; ++q) {
-    if (line[q] == kNoInk) continue;
+    if (line[q] == noInk) continue;
     double s = 0;
     while (k >= 0) {
       const int v = apex[k];
-      s = static_cast<double>((line[q] + std::int64_t{q} * q) - (line[v] + std::int64_t{v} * v)) /
+      s = static_cast<double>((std::int64_t{line[q]} + std::int64_t{q} * q) -
+                              (std::int64_t{line[v]} + std::int64_t{v} * v)) /
           (2.0 * (q - v));
       if (s > boundary[k]) break;
       --k;
@@ -22,46 +25,40 @@ void SquaredDistances1D(std::vector<std::int64_t>& line, std::vector<int>& apex,
     apex[k] = q;
     boundary[k] = k == 0 ? -1e300 : s;
   }
-  if (k < 0) return;  // no ink on this line: every value stays kNoInk
-  const std::vector<std::int64_t> f = line;
+  if (k < 0) return;  // nothing in reach on this line: every value stays noInk
+  copy.assign(line, line + n);
   int j = 0;
   for (int q = 0; q < n; ++q) {
     while (j < k && boundary[j + 1] < q) ++j;
     const std::int64_t d = q - apex[j];
-    line[q] = d * d + f[apex[j]];
+    line[q] = static_cast<std::int32_t>(d * d + copy[apex[j]]);
   }
 }
 
 }  // namespace
 
-DistanceField::DistanceField(const InkMask& ink) : width_(ink.Width) {
+DistanceField::DistanceField(const InkMask& ink) {
   const int width = ink.Width;
   const int height = ink.Height;
-  squared_.assign(static_cast<std::size_t>(width) * height, kNoInk);
-  // Down the columns first: the distance to the nearest ink in the same column, by a scan
-  // each way.
-  for (int x = 0; x < width; ++x) {
-    std::int64_t gap = kNoInk;
-    for (int y = 0; y < height; ++y) {
-      gap = ink.At(x, y) ? 0 : (gap == kNoInk ? kNoInk : gap + 1);
-      squared_[static_cast<std::size_t>(y) * width + x] = gap;
-    }
-    gap = kNoInk;
-    for (int y = height - 1; y >= 0; --y) {
-      std::int64_t& value = squared_[static_cast<std::size_t>(y) * width + x];
-      gap = value == 0 ? 0 : (gap == kNoInk ? kNoInk : gap + 1);
-      if (gap < value) value = gap;
-      if (value != kNoInk) value *= value;
-    }
+  const std::size_t size = static_cast<std::size_t>(width) * height;
+  squared_.resize(size);
+  // Down the columns first, a whole row at a time: the distance to the nearest ink above, then
+  // below, in the same column. far stands for none: it exceeds every distance on the picture.
+  const std::int32_t far = width + height;
+  for (int x = 0; x < width; ++x) squared_[x] = ink.Ink[x] ? 0 : far;
+  for (std::size_t at = width; at < size; ++at) {
+    squared_[at] = ink.Ink[at] ? 0 : std::min(far, squared_[at - width] + 1);
   }
+  for (std::size_t at = size - width; at-- > 0;) {
+    squared_[at] = std::min(squared_[at], squared_[at + width] + 1);
+  }
+  for (std::int32_t& value : squared_) value = value >= far ? kNoInk : value * value;
   // Then along the rows, each pixel taking the nearest of the columns' distances.
-  std::vector<std::int64_t> line(width);
   std::vector<int> apex(width);
-  std::vector<double> boundary(width + 1);
+  std::vector<double> boundary(width);
+  std::vector<std::int32_t> copy;
   for (int y = 0; y < height; ++y) {
-    std::int64_t* row = squared_.data() + static_cast<std::size_t>(y) * width;
-    line.assign(row, row + width);
-    SquaredDistances1D(line, apex, boundary);
-    std::copy(line.begin(), line.end(), row);
+    SquaredDistancesAlong(squared_.data() + static_cast<std::size_t>(y) * width, width, kNoInk,
+                          apex, boundary, copy);
   }
 }

@@ -8,20 +8,18 @@
 
 #include "InkMask.h"
 
-// A distance no pixel reaches: there is no ink at all.
-inline constexpr std::int64_t kNoInk = INT64_MAX;
-
 class DistanceField {
  public:
   explicit DistanceField(const InkMask& ink);
 
   // Whether the pixel lies within radius of the ink (a disc: dx * dx + dy * dy <= r * r).
-  bool Within(int x, int y, int radius) const {
-    return squared_[static_cast<std::size_t>(y) * width_ + x] <=
-           static_cast<std::int64_t>(radius) * radius;
+  bool Within(std::size_t at, int radius) const {
+    return squared_[at] != kNoInk && squared_[at] <= static_cast<std::int64_t>(radius) * radius;
   }
 
  private:
-  int width_;
-  std::vector<std::int64_t> squared_;
+  // No ink in reach: a whole row, or (before the rows are taken) a whole column, without ink.
+  static constexpr std::int32_t kNoInk = INT32_MAX;
+
+  std::vector<std::int32_t> squared_;  // rows top first; a 16384-pixel side still fits
 };

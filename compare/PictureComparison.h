@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Bitmap.h"
@@ -39,7 +40,24 @@ struct PictureDifference {
   std::uint8_t Flags(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 };
 
-// The two pictures must be of one size. A pixel counts once as missing, whether its ink or its
-// colour is what is missing there, and once as extra likewise.
+// A target ready for many pupils' pictures: its ink, and how far each pixel lies from it, are
+// worked out once.
+class ComparisonTarget {
+ public:
+  ComparisonTarget(const TBitmap& target, const ComparisonSettings& settings);
+  ~ComparisonTarget();
+
+  // The picture must be of the target's size. A pixel counts once as missing, whether its ink
+  // or its colour is what is missing there, and once as extra likewise.
+  PictureDifference Compare(const TBitmap& pupil) const;
+
+ private:
+  struct Prepared;  // the masks and distance fields, kept out of the callers' headers
+  const TBitmap& target_;
+  ComparisonSettings settings_;
+  std::unique_ptr<Prepared> prepared_;
+};
+
+// One pupil's picture against the target.
 PictureDifference ComparePictures(const TBitmap& target, const TBitmap& pupil,
                                   const ComparisonSettings& settings);
