@@ -302,6 +302,10 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (!options.Report.empty() && !comparing) {
     throw EUsageError(Msg("--report goes with --compare"));
   }
+  if (comparing && options.Output == "-") {
+    throw EUsageError(Msg(
+        "--compare writes its verdicts to standard output, so the picture cannot go there too"));
+  }
   if (comparing && !options.Output.empty() && options.Sources.size() != 1) {
     throw EUsageError(Msg("with --compare, -o saves the difference of one source only"));
   }
