@@ -132,4 +132,22 @@ TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
   }
 }
 
+// Any byte of a task file changed: the file is read, or refused with its reason; nothing else.
+TEST(TaskFile, AChangedByteIsReadOrRefused) {
+  const std::string good = WriteTaskFile(TaskOf("p(2) c(9,9,9) f(100) ri(90) f(50)", true));
+  int refused = 0;
+  for (std::size_t at = 0; at < good.size(); at += 5) {
+    for (const char replacement : {'"', '}', '\xFF'}) {
+      std::string changed = good;
+      changed[at] = replacement;
+      try {
+        ReadTaskFile(changed, "task.json");
+      } catch (const ETaskFileError&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 }  // namespace
