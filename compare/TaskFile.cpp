@@ -1,6 +1,7 @@
 #include "TaskFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -23,14 +24,18 @@ std::string ColourText(TColor colour) {
   return text;
 }
 
+// "#rrggbb" exactly: six hexadecimal digits.
 std::optional<TColor> ColourOfText(const std::string& text) {
-  unsigned red = 0, green = 0, blue = 0;
-  int used = 0;
-  if (text.size() != 7 ||
-      std::sscanf(text.c_str(), "#%2x%2x%2x%n", &red, &green, &blue, &used) != 3 || used != 7) {
-    return std::nullopt;
+  if (text.size() != 7 || text[0] != '#') return std::nullopt;
+  TColor rgb = 0;
+  for (std::size_t at = 1; at < 7; ++at) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+    const auto digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    rgb = rgb << 4 | static_cast<TColor>(digit);
   }
-  return red | green << 8 | blue << 16;
+  // TColor holds red in its low byte.
+  return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
 }
 
 Json TextsJson(const TaskTexts& texts) {

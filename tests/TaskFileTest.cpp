@@ -117,6 +117,8 @@ TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
       {changed("ink", EncodeBase64({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})),
        "{name} is a damaged task file"},
       {changed("colours", Json::array({"#12345"})), "{name} is a damaged task file"},
+      {changed("colours", Json::array({"# 1 2 3"})), "{name} is a damaged task file"},
+      {changed("colours", Json::array({"#+1+2+3"})), "{name} is a damaged task file"},
       {changed("colours", Json::array()), "{name} is a damaged task file"},
       {changed("ink_colours", inkColours + "AAAA"), "{name} is a damaged task file"},
   };
