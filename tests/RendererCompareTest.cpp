@@ -136,6 +136,23 @@ TEST(RendererCompare, SourcesRunWithTheTasksMoveLimit) {
   EXPECT_EQ(Render(folder, "--compare corner.task -m 1000 square.txt").status, 0);
 }
 
+// A task made with --colour-counts keeps its colours: the same square in another colour then
+// differs, while a plain task takes it.
+TEST(RendererCompare, ColourCountsWhereTheTaskSaysSo) {
+  CompareFolder folder;
+  WriteBytes(folder / "red.txt", std::string("c(255,0,0) ") + kSquare);
+  WriteBytes(folder / "red-other-way.txt", std::string("c(255,0,0) ") + kSquareOtherWay);
+  WriteBytes(folder / "blue.txt", std::string("c(0,0,255) ") + kSquare);
+  ASSERT_EQ(Render(folder, "--make-task --colour-counts -o red.task red.txt").status, 0);
+  ASSERT_EQ(Render(folder, "--make-task -o ink.task red.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare red.task red-other-way.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare red.task blue.txt").status, 1);
+  EXPECT_EQ(Render(folder, "--compare ink.task blue.txt").status, 0);
+  const auto document = nlohmann::json::parse(ReadBytes(folder / "red.task"));
+  EXPECT_EQ(document["colours"], nlohmann::json::array({"#ff0000"}));
+  EXPECT_EQ(document["widest_pen"], 2);
+}
+
 TEST(RendererCompare, DifferencePictureShowsMissingAndExtraInk) {
   CompareFolder folder;
   ASSERT_EQ(Render(folder, "--compare square.task -o difference.bmp turned.txt").status, 1);
