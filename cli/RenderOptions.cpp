@@ -8,6 +8,7 @@
 
 #include "IntegerText.h"
 #include "Language.h"
+#include "PictureComparison.h"
 
 Message RenderUsage() {
   // TRANSLATORS: the options, their values in capitals and the examples stay as they are; keep
@@ -17,6 +18,9 @@ Message RenderUsage() {
       "       turtle-render --check [-m N] [--color[=WHEN]] [--diagnostics-format=FORMAT]\n"
       "                     SOURCE...\n"
       "       turtle-render --trace [-m N] [-o PICTURE] SOURCE...\n"
+      "       turtle-render --compare TARGET [--diagnostics-format=FORMAT] [-o PICTURE]\n"
+      "                     [--report PAGE] SOURCE...\n"
+      "       turtle-render --make-task [OPTION]... -o TASK SOURCE...\n"
       "\n"
       "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
       "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
@@ -44,6 +48,21 @@ Message RenderUsage() {
       "                              position, heading, pen and colour, separated by tabs; and\n"
       "                              a last line per program, FILE<TAB>stop<TAB>REASON, REASON\n"
       "                              being end, move-limit N or paren-count N\n"
+      "      --compare TARGET        draw each source alone, from white with the pen as Clear\n"
+      "                              leaves it, and say whether its picture matches TARGET,\n"
+      "                              a task file or a 700 x 700 BMP or PNG picture; with one\n"
+      "                              source, -o saves the picture with what is missing in blue\n"
+      "                              and what is extra in orange\n"
+      "      --report PAGE           with --compare: write one HTML page for the whole class,\n"
+      "                              those who need help first\n"
+      "      --make-task             write the picture of the sources, drawn as for -o, as a\n"
+      "                              task file to -o TASK, with the move limit of -m\n"
+      "      --title-cs TEXT, --title-en TEXT  the task's title in Czech and in English\n"
+      "      --instruction-cs TEXT, --instruction-en TEXT  what the pupil is to draw\n"
+      "      --tolerance N           how far apart ink may lie and still match (default 2)\n"
+      "      --allowance N           how many pixels may be missing, and how many extra\n"
+      "                              (default 5)\n"
+      "      --colour-counts         the task compares each colour on its own too\n"
       "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
       "                              (default: a private temporary file, removed afterwards)\n"
       "  -h, --help                  show this help\n"
@@ -57,7 +76,8 @@ Message RenderUsage() {
       "  turtle-render --trace -m 10 examples/soubor.txt\n"
       "\n"
       "Exit status: 0 on success, 1 when a program or the picture cannot be read or written (and,\n"
-      "with --check, when anything is reported), 2 on a usage error.\n");
+      "with --check, when anything is reported; with --compare, when a picture does not match),\n"
+      "2 on a usage error (and with --compare, a target that cannot be read).\n");
 }
 
 EUsageError::EUsageError(::Message text) : Exception(Format(text, {})), text_(std::move(text)) {}
@@ -104,13 +124,42 @@ DiagnosticsFormat DiagnosticsFormatNamed(const std::string& name) {
   throw EUsageError(Msg("unknown --diagnostics-format {value} (text or json)").With("value", name));
 }
 
+// A count of pixels from 0 to highest.
+int PixelsNamed(const char* option, const char* text, int highest) {
+  const auto value = TextToInt32(text);
+  if (!value || *value < 0 || *value > highest) {
+    throw EUsageError(Msg("{option} needs a whole number from 0 to {highest}: {value}")
+                          .With("option", option)
+                          .With("highest", highest)
+                          .With("value", text));
+  }
+  return *value;
+}
+
 // The option getopt_long stopped at, as the user wrote it: a short one on its own.
 std::string OptionName(const std::string& word) {
   if (optopt != 0 && optopt < 256) return std::string("-") + static_cast<char>(optopt);
   return word.substr(0, word.find('='));
 }
 
-enum LongOnly { kFormat = 256, kCheck, kColour, kDiagnosticsFormat, kTrace, kKeepCommandFile };
+enum LongOnly {
+  kFormat = 256,
+  kCheck,
+  kColour,
+  kDiagnosticsFormat,
+  kTrace,
+  kKeepCommandFile,
+  kCompare,
+  kReport,
+  kMakeTask,
+  kTitleCzech,
+  kTitleEnglish,
+  kInstructionCzech,
+  kInstructionEnglish,
+  kTolerance,
+  kAllowance,
+  kColourCounts,
+};
 
 const option kOptions[] = {
     {"output", required_argument, nullptr, 'o'},
@@ -121,6 +170,16 @@ const option kOptions[] = {
     {"diagnostics-format", required_argument, nullptr, kDiagnosticsFormat},
     {"trace", no_argument, nullptr, kTrace},
     {"keep-command-file", required_argument, nullptr, kKeepCommandFile},
+    {"compare", required_argument, nullptr, kCompare},
+    {"report", required_argument, nullptr, kReport},
+    {"make-task", no_argument, nullptr, kMakeTask},
+    {"title-cs", required_argument, nullptr, kTitleCzech},
+    {"title-en", required_argument, nullptr, kTitleEnglish},
+    {"instruction-cs", required_argument, nullptr, kInstructionCzech},
+    {"instruction-en", required_argument, nullptr, kInstructionEnglish},
+    {"tolerance", required_argument, nullptr, kTolerance},
+    {"allowance", required_argument, nullptr, kAllowance},
+    {"colour-counts", no_argument, nullptr, kColourCounts},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
@@ -184,6 +243,36 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kKeepCommandFile:
         options.KeepCommandFile = optarg;
         break;
+      case kCompare:
+        options.CompareTarget = optarg;
+        break;
+      case kReport:
+        options.Report = optarg;
+        break;
+      case kMakeTask:
+        options.MakeTask = true;
+        break;
+      case kTitleCzech:
+        options.TitleCzech = optarg;
+        break;
+      case kTitleEnglish:
+        options.TitleEnglish = optarg;
+        break;
+      case kInstructionCzech:
+        options.InstructionCzech = optarg;
+        break;
+      case kInstructionEnglish:
+        options.InstructionEnglish = optarg;
+        break;
+      case kTolerance:
+        options.Tolerance = PixelsNamed("--tolerance", optarg, kLargestTolerance);
+        break;
+      case kAllowance:
+        options.Allowance = PixelsNamed("--allowance", optarg, kLargestAllowance);
+        break;
+      case kColourCounts:
+        options.ColourCounts = true;
+        break;
       case 'h':
         options.Help = true;
         break;
@@ -203,18 +292,46 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
   }
-  if (options.Diagnostics == DiagnosticsFormat::Json && !options.Check) {
-    throw EUsageError(Msg("--diagnostics-format goes with --check"));
+  const bool comparing = !options.CompareTarget.empty();
+  if (int(options.Check) + int(options.Trace) + int(comparing) + int(options.MakeTask) > 1) {
+    throw EUsageError(Msg("--check, --trace, --compare and --make-task each go alone"));
+  }
+  if (options.Diagnostics == DiagnosticsFormat::Json && !options.Check && !comparing) {
+    throw EUsageError(Msg("--diagnostics-format goes with --check or --compare"));
+  }
+  if (!options.Report.empty() && !comparing) {
+    throw EUsageError(Msg("--report goes with --compare"));
+  }
+  if (comparing && options.Output == "-") {
+    throw EUsageError(Msg(
+        "--compare writes its verdicts to standard output, so the picture cannot go there too"));
+  }
+  if (comparing && !options.Output.empty() && options.Sources.size() != 1) {
+    throw EUsageError(Msg("with --compare, -o saves the difference of one source only"));
+  }
+  const bool texts = !options.TitleCzech.empty() || !options.TitleEnglish.empty() ||
+                     !options.InstructionCzech.empty() || !options.InstructionEnglish.empty();
+  if ((texts || options.ColourCounts) && !options.MakeTask) {
+    throw EUsageError(Msg("titles, instructions and --colour-counts go with --make-task"));
+  }
+  if (options.MakeTask) {
+    if (options.Output.empty() || options.Output == "-") {
+      throw EUsageError(Msg("--make-task needs the task file's name (-o TASK)"));
+    }
+    return options;
   }
   if (options.Trace && options.Output == "-") {
     throw EUsageError(Msg("--trace writes to standard output, so the picture cannot go there too"));
   }
-  if (!options.Check && !options.Trace && options.Output.empty()) {
+  if (!options.Check && !options.Trace && !comparing && options.Output.empty()) {
     throw EUsageError(Msg("no picture named (-o PICTURE)"));
   }
   if (options.Output == "-" && !format) {
     throw EUsageError(Msg("a picture on standard output needs --format (bmp, png, svg or pdf)"));
   }
   if (!options.Output.empty()) options.Format = format ? *format : FormatOfName(options.Output);
+  if (comparing && (options.Format == PictureFormat::Svg || options.Format == PictureFormat::Pdf)) {
+    throw EUsageError(Msg("the difference is a picture of pixels: save it as bmp or png"));
+  }
   return options;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,19 @@ struct RenderOptions {
   ColourWhen Colour = ColourWhen::Auto;
   DiagnosticsFormat Diagnostics = DiagnosticsFormat::Text;
   bool Trace = false;
+  // --compare: the target, a task file or a picture, that each source's picture is compared
+  // with; --report: a page for the whole class.
+  std::string CompareTarget;
+  std::string Report;
+  // --make-task: the task written to Output, with these texts and settings.
+  bool MakeTask = false;
+  std::string TitleCzech;
+  std::string TitleEnglish;
+  std::string InstructionCzech;
+  std::string InstructionEnglish;
+  std::optional<int> Tolerance;  // none: the default, or the task file's
+  std::optional<int> Allowance;
+  bool ColourCounts = false;
   bool Help = false;
   std::vector<std::string> Sources;
 };

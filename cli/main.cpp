@@ -1,8 +1,10 @@
 // turtle-render: draws turtle programs without a window and saves the picture; checks programs
-// for what their writers probably did not mean; traces the turtle word by word.
+// for what their writers probably did not mean; traces the turtle word by word; compares
+// pupils' pictures with a task's and makes task files.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -10,7 +12,11 @@
 #include <vector>
 
 #include "CheckHost.h"
+#include "ClassReport.h"
 #include "CommandFile.h"
+#include "CompareReport.h"
+#include "CompareTarget.h"
+#include "DifferencePicture.h"
 #include "Exception.h"
 #include "HostSystem.h"
 #include "JsonReport.h"
@@ -20,7 +26,9 @@
 #include "ProgramTrace.h"
 #include "RenderOptions.h"
 #include "RendererHost.h"
+#include "SaveFile.h"
 #include "StrokeRecording.h"
+#include "TaskFile.h"
 #include "TemporaryFiles.h"
 #include "TextReport.h"
 #include "TurtleRun.h"
@@ -53,7 +61,17 @@ class TemporaryFolder {
   std::string path_;
 };
 
-// Each finding as a line in the compilers' format that editors read.
+// Counts a check's findings, for the class's page.
+class FindingCounter : public FindingSink {
+ public:
+  void Add(const Finding&) override { ++count_; }
+  std::uint64_t Count() const { return count_; }
+
+ private:
+  std::uint64_t count_ = 0;
+};
+
+// Draws, checks, compares or makes a task, as the options ask.
 class Renderer {
  public:
   explicit Renderer(const RenderOptions& options)
@@ -81,6 +99,73 @@ class Renderer {
     if (!options_.Output.empty()) {
       WritePicture(host_.Bitmap(), strokes, options_.Format, options_.Output);
     }
+    return 0;
+  }
+
+  // Compares each source's picture, drawn alone, with the target; 0 when every one matches.
+  // A source that cannot be read is reported and the others are still compared.
+  int Compare(const Language& language) {
+    const Task task = ReadCompareTarget(options_);
+    const ComparisonTarget target(task.Target, task.Settings);
+    if (!options_.Output.empty()) PreparePicture(options_.Format);
+    std::unique_ptr<CompareReport> report =
+        options_.Diagnostics == DiagnosticsFormat::Json
+            ? MakeJsonCompareReport(stdout, language, options_.CompareTarget, task.Settings)
+            : MakeTextCompareReport(stdout, language);
+    std::optional<ClassReport> page;
+    if (!options_.Report.empty()) page.emplace(options_.CompareTarget, language);
+    bool allMatch = true;
+    for (const std::string& source : options_.Sources) {
+      try {
+        const TBitmap picture = DrawAlone(source, task.MoveLimit);
+        const PictureDifference difference = target.Compare(picture);
+        allMatch = allMatch && difference.Matches;
+        report->Compared(source, difference);
+        if (!options_.Output.empty()) {
+          WritePicture(DifferencePicture(picture, difference), {}, options_.Format,
+                       options_.Output);
+        }
+        if (page) page->Compared(source, picture, difference, CountFindings(source, task));
+      } catch (const Exception& error) {
+        allMatch = false;
+        report->Failed(source, error.Message());
+        if (page) page->Failed(source, error.Message());
+        std::fflush(stdout);
+        std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
+      }
+    }
+    report->Finish();
+    if (page) {
+      const std::string html = page->Page();
+      SaveFile(options_.Report,
+               std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
+    }
+    return allMatch ? 0 : 1;
+  }
+
+  // Draws the sources as for a picture and writes what they draw as a task file.
+  int MakeTask() {
+    RendererHost host(options_.MoveLimit, nullptr);
+    int widestPen = 0;
+    host.Canvas().OnStroke = [&widestPen](const TStroke& stroke) {
+      widestPen = std::max(widestPen, stroke.Width);
+    };
+    for (const std::string& source : options_.Sources) {
+      RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
+                       host, nullptr);
+    }
+    Task task;
+    task.Title = {options_.TitleCzech, options_.TitleEnglish};
+    task.Instruction = {options_.InstructionCzech, options_.InstructionEnglish};
+    task.Target = host.Bitmap();
+    task.MoveLimit = options_.MoveLimit;
+    if (options_.Tolerance) task.Settings.Tolerance = *options_.Tolerance;
+    if (options_.Allowance) task.Settings.Allowance = *options_.Allowance;
+    task.Settings.ColourCounts = options_.ColourCounts;
+    task.Settings.WidestPen = widestPen;
+    const std::string file = WriteTaskFile(task);
+    SaveFile(options_.Output,
+             std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
     return 0;
   }
 
@@ -123,8 +208,27 @@ class Renderer {
   // A progress line on a terminal for long runs; never beside a trace or a check on the same
   // terminal.
   static std::FILE* ProgressStream(const RenderOptions& options) {
-    if (options.Check || options.Trace) return nullptr;
+    if (options.Check || options.Trace || !options.CompareTarget.empty()) return nullptr;
     return IsTerminal(STDERR_FILENO) ? stderr : nullptr;
+  }
+
+  // The source's picture on its own: from white, with the pen as Clear leaves it.
+  TBitmap DrawAlone(const std::string& source, std::int32_t moveLimit) {
+    RendererHost host(moveLimit, nullptr);
+    RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
+                     host, nullptr);
+    return host.Bitmap();
+  }
+
+  // The check's findings of the source, run alone as it was drawn.
+  std::uint64_t CountFindings(const std::string& source, const Task& task) {
+    FindingCounter counter;
+    CheckHost host(task.MoveLimit);
+    ProgramCheck check(source, map_, counter);
+    RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
+                     host, nullptr, {&map_, &check});
+    check.Finish();
+    return counter.Count();
   }
 
   void Run(const std::string& source, const TurtleRunWatch& watch) {
@@ -158,7 +262,14 @@ int main(int argc, char** argv) {
   RemoveTemporariesOnSignal();
   try {
     Renderer renderer(options);
-    return options.Check ? renderer.Check(language) : renderer.Draw();
+    if (options.Check) return renderer.Check(language);
+    if (!options.CompareTarget.empty()) return renderer.Compare(language);
+    if (options.MakeTask) return renderer.MakeTask();
+    return renderer.Draw();
+  } catch (const ETargetError& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 2;
   } catch (const Exception& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());

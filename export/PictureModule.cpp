@@ -25,7 +25,16 @@ bool Vector(const StrokeRecording& strokes, VectorFormat format, int width, int 
   return Encoded([&] { return EncodeVectorPicture(strokes, format, width, height); }, file);
 }
 
-constexpr PictureEncoders kEncoders{TURTLEDRAW_VERSION, Png, Vector};
+bool ReadPng(const std::vector<unsigned char>& file, DecodedPng& picture) noexcept {
+  try {
+    picture = DecodePng(file);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+constexpr PictureEncoders kEncoders{TURTLEDRAW_VERSION, Png, Vector, ReadPng};
 
 }  // namespace
 

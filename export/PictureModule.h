@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "PngFile.h"
 #include "StrokeRecording.h"
 #include "VectorFormat.h"
 
 // What the module offers. Each call returns false, and leaves `file` empty, when cairo cannot
-// make the file; nothing is thrown across the module's edge. The two sides share C++ types, so
-// a module is used only by the turtle-render of its own version.
+// make the file (or read it); nothing is thrown across the module's edge. The two sides share C++
+// types, so a module is used only by the turtle-render of its own version.
 struct PictureEncoders {
   const char* Version;
   bool (*Png)(const TBitmap& bitmap, std::vector<unsigned char>& file) noexcept;
   bool (*Vector)(const StrokeRecording& strokes, VectorFormat format, int width, int height,
                  std::vector<unsigned char>& file) noexcept;
+  // Reads a PNG's pixels; false when it cannot.
+  bool (*ReadPng)(const std::vector<unsigned char>& file, DecodedPng& picture) noexcept;
 };
 
 // The module's one exported symbol, looked up by this name.

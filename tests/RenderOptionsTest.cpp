@@ -76,6 +76,30 @@ TEST(RenderOptions, ColourRules) {
   }
 }
 
+TEST(RenderOptions, CompareAndMakeTask) {
+  const auto compare = ParseRenderOptions({"--compare", "house.task", "--report=class.html",
+                                           "--tolerance", "3", "-o", "d.png", "a.txt"});
+  EXPECT_EQ(compare.CompareTarget, "house.task");
+  EXPECT_EQ(compare.Report, "class.html");
+  EXPECT_EQ(compare.Tolerance, 3);
+  EXPECT_EQ(compare.Allowance, std::nullopt);
+  EXPECT_EQ(compare.Format, PictureFormat::Png);
+  EXPECT_EQ(compare.Sources, std::vector<std::string>{"a.txt"});
+  const auto task = ParseRenderOptions({"--make-task", "--title-cs", "Domeček", "--title-en",
+                                        "A house", "--instruction-cs", "Nakresli domeček.",
+                                        "--instruction-en", "Draw a house.", "--allowance=0",
+                                        "--colour-counts", "-m", "9", "-o", "house.task", "h.txt"});
+  EXPECT_TRUE(task.MakeTask);
+  EXPECT_EQ(task.TitleCzech, "Domeček");
+  EXPECT_EQ(task.TitleEnglish, "A house");
+  EXPECT_EQ(task.InstructionCzech, "Nakresli domeček.");
+  EXPECT_EQ(task.InstructionEnglish, "Draw a house.");
+  EXPECT_EQ(task.Allowance, 0);
+  EXPECT_TRUE(task.ColourCounts);
+  EXPECT_EQ(task.MoveLimit, 9);
+  EXPECT_EQ(task.Output, "house.task");
+}
+
 TEST(RenderOptions, RefusesUnusableCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {},
@@ -98,6 +122,19 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"--check", "--color=sometimes", "a"},
       {"--check", "--diagnostics-format=xml", "a"},
       {"--diagnostics-format=json", "-o", "o.bmp", "a"},
+      {"--compare", "t.task"},
+      {"--compare", "t.task", "--trace", "a"},
+      {"--compare", "t.task", "--make-task", "-o", "t2.task", "a"},
+      {"--compare", "t.task", "-o", "d.bmp", "a", "b"},
+      {"--compare", "t.task", "-o", "d.svg", "a"},
+      {"--compare", "t.task", "-o", "-", "--format", "png", "a"},
+      {"--compare", "t.task", "--tolerance", "-1", "a"},
+      {"--compare", "t.task", "--allowance", "490001", "a"},
+      {"--compare", "t.task", "--title-en", "House", "a"},
+      {"--report", "class.html", "-o", "o.bmp", "a"},
+      {"--make-task", "a"},
+      {"--make-task", "-o", "-", "a"},
+      {"--colour-counts", "-o", "o.bmp", "a"},
   };
   for (const auto& arguments : bad) {
     EXPECT_THROW(ParseRenderOptions(arguments), EUsageError) << testing::PrintToString(arguments);

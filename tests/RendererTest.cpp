@@ -13,25 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/RunRenderer.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-struct Result {
-  int status;
-  std::string errors;
-};
-
-// The renderer runs in English unless program sets its language (or any other variable) first:
-// "LANG=cs_CZ.UTF-8 " TURTLE_RENDER.
-Result Render(const TempFolder& folder, const std::string& arguments,
-              const std::string& program = TURTLE_RENDER) {
-  const std::string command = "cd '" + folder.Path().string() +
-                              "' && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 " +
-                              program + " " + arguments + " 2>stderr.txt >stdout.txt";
-  const int status = std::system(command.c_str());
-  return {WEXITSTATUS(status), ReadBytes(folder / "stderr.txt")};
-}
 
 std::uint32_t PixelOfBmp(const std::string& file, int x, int y) {
   const std::size_t at = 54 + static_cast<std::size_t>(699 - y) * 2800 + x * 4;

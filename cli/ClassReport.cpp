@@ -1,0 +1,143 @@
+#include "ClassReport.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "Base64.h"
+#include "BmpFile.h"
+#include "CompareReport.h"
+#include "DifferencePicture.h"
+#include "Exception.h"
+
+#if defined(TURTLEDRAW_EXPORT)
+#include "LoadPictureModule.h"
+#endif
+
+namespace {
+
+constexpr int kThumbnailScale = 4;  // 700 px become 175
+
+// Each block of scale x scale pixels becomes one: the difference's colour where it has one,
+// else any ink in it, so that a line one pixel wide stays in sight.
+TBitmap Thumbnail(const TBitmap& picture) {
+  TBitmap small(picture.Width() / kThumbnailScale, picture.Height() / kThumbnailScale);
+  for (int y = 0; y < small.Height(); ++y) {
+    for (int x = 0; x < small.Width(); ++x) {
+      TColor chosen = clWhite;
+      for (int dy = 0; dy < kThumbnailScale; ++dy) {
+        for (int dx = 0; dx < kThumbnailScale; ++dx) {
+          const TColor colour = picture.Pixel(x * kThumbnailScale + dx, y * kThumbnailScale + dy);
+          const bool marked = colour == kMissingColour || colour == kExtraColour;
+          if (marked || chosen == clWhite) chosen = colour;
+        }
+      }
+      small.SetPixel(x, y, chosen);
+    }
+  }
+  return small;
+}
+
+// A PNG where the picture module is at hand, else a BMP; browsers show both.
+std::string DataUri(const TBitmap& picture) {
+#if defined(TURTLEDRAW_EXPORT)
+  std::vector<unsigned char> png;
+  if (LoadPictureModule().Png(picture, png)) return "data:image/png;base64," + EncodeBase64(png);
+#endif
+  std::vector<unsigned char> bmp;
+  WriteBmp(picture, [&bmp](std::span<const unsigned char> piece) {
+    bmp.insert(bmp.end(), piece.begin(), piece.end());
+    return true;
+  });
+  return "data:image/bmp;base64," + EncodeBase64(bmp);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+constexpr char kStyle[] =
+    "body{font-family:sans-serif;margin:1em}ol{list-style:none;padding:0;display:flex;"
+    "flex-wrap:wrap;gap:1em}li{border:2px solid #999;padding:.5em;width:370px}"
+    "li.differs{border-color:#e69f00}li.failed{border-color:#d00}li.matches{border-color:#0072b2}"
+    "h2{font-size:1em;margin:0 0 .5em;overflow-wrap:anywhere}img{border:1px solid #ccc;"
+    "width:175px;height:175px;image-rendering:pixelated}p{margin:.3em 0}";
+
+}  // namespace
+
+ClassReport::ClassReport(std::string target, Language language)
+    : target_(std::move(target)), language_(std::move(language)) {}
+
+void ClassReport::Compared(const std::string& name, const TBitmap& picture,
+                           const PictureDifference& difference, std::uint64_t findings) {
+  entries_.push_back({name, std::nullopt, difference.Matches, difference.Missing, difference.Extra,
+                      findings, DataUri(Thumbnail(picture)),
+                      DataUri(Thumbnail(DifferencePicture(picture, difference)))});
+}
+
+void ClassReport::Failed(const std::string& name, const std::string& message) {
+  entries_.push_back({name, message, false, 0, 0, 0, "", ""});
+}
+
+std::string ClassReport::Page() const {
+  std::vector<const Entry*> sorted;
+  for (const Entry& entry : entries_) sorted.push_back(&entry);
+  const auto need = [](const Entry* entry) {
+    const int group = entry->Error ? 0 : entry->Matches ? 2 : 1;
+    // Larger differences and more findings first: sorted on their negations.
+    return std::make_tuple(group, -static_cast<std::int64_t>(entry->Missing + entry->Extra),
+                           -static_cast<std::int64_t>(entry->Findings), entry->Name);
+  };
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&need](const Entry* a, const Entry* b) { return need(a) < need(b); });
+
+  const std::string title =
+      Format(Msg("The class's pictures compared with {target}").With("target", target_), language_);
+  std::string page = "<!DOCTYPE html>\n<html lang=\"" + Escaped(language_.Code) +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
+                     "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
+                     Escaped(title) + "</h1>\n<ol>\n";
+  for (const Entry* entry : sorted) {
+    const char* kind = entry->Error ? "failed" : entry->Matches ? "matches" : "differs";
+    page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + Escaped(entry->Name) + "</h2>\n";
+    if (entry->Error) {
+      page += "<p>" + Escaped(*entry->Error) + "</p>\n</li>\n";
+      continue;
+    }
+    const std::string pictureAlt =
+        Format(Msg("What {name} draws").With("name", entry->Name), language_);
+    const std::string differenceAlt =
+        Format(Msg("The difference: missing in blue, extra in orange"), language_);
+    page += "<img src=\"" + entry->PictureUri + "\" alt=\"" + Escaped(pictureAlt) + "\">\n";
+    page += "<img src=\"" + entry->DifferenceUri + "\" alt=\"" + Escaped(differenceAlt) + "\">\n";
+    PictureDifference difference;
+    difference.Matches = entry->Matches;
+    difference.Missing = entry->Missing;
+    difference.Extra = entry->Extra;
+    page += "<p>" + Escaped(Format(VerdictMessage(entry->Name, difference), language_)) + "</p>\n";
+    page += "<p>" +
+            Escaped(Format(MsgPlural("The check has {count} finding.",
+                                     "The check has {count} findings.", entry->Findings),
+                           language_)) +
+            "</p>\n</li>\n";
+  }
+  return page + "</ol>\n</body>\n</html>\n";
+}

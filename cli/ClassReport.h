@@ -1,0 +1,44 @@
+// --report: one HTML page for a whole class, standing alone (its pictures are data: URIs), so a
+// teacher can open it anywhere or mail it. Each pupil's program has its name, a small picture
+// of what it draws and of the difference, the verdict and the count of the check's findings;
+// those who need help come first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Language.h"
+#include "PictureComparison.h"
+
+class ClassReport {
+ public:
+  ClassReport(std::string target, Language language);
+
+  void Compared(const std::string& name, const TBitmap& picture,
+                const PictureDifference& difference, std::uint64_t findings);
+  void Failed(const std::string& name, const std::string& message);
+
+  // The whole page, the entries sorted: programs that cannot be read, then pictures that
+  // differ (the largest difference first), then those that match; within each, the most
+  // findings first, then by name.
+  std::string Page() const;
+
+ private:
+  struct Entry {
+    std::string Name;
+    std::optional<std::string> Error;
+    bool Matches = false;
+    std::uint64_t Missing = 0;
+    std::uint64_t Extra = 0;
+    std::uint64_t Findings = 0;
+    std::string PictureUri;  // small pictures as data: URIs
+    std::string DifferenceUri;
+  };
+
+  std::string target_;
+  Language language_;
+  std::vector<Entry> entries_;
+};

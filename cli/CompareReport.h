@@ -1,0 +1,31 @@
+// What --compare says of each source: whether its picture matches the target, with the counts
+// of missing and extra pixels, as a line of text for people or as one JSON document for the
+// page and other programs (its layout, version kCompareJsonVersion, is in turtle-render(1),
+// "COMPARE REPORT").
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Language.h"
+#include "PictureComparison.h"
+
+inline constexpr int kCompareJsonVersion = 1;
+
+class CompareReport {
+ public:
+  virtual ~CompareReport() = default;
+  virtual void Compared(const std::string& name, const PictureDifference& difference) = 0;
+  // The source could not be read or its run failed; message is what standard error says.
+  virtual void Failed(const std::string& name, const std::string& message) = 0;
+  virtual void Finish() {}
+};
+
+// The sentence for a source's verdict.
+Message VerdictMessage(const std::string& name, const PictureDifference& difference);
+
+std::unique_ptr<CompareReport> MakeTextCompareReport(std::FILE* out, const Language& language);
+std::unique_ptr<CompareReport> MakeJsonCompareReport(std::FILE* out, const Language& language,
+                                                     const std::string& target,
+                                                     const ComparisonSettings& settings);

@@ -1,0 +1,258 @@
+// turtle-render --compare, --make-task and --report as a teacher runs them: the verdicts, the
+// exit status, the JSON document, the picture of the difference and the class's page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "Base64.h"
+#include "BmpReader.h"
+#include "DifferencePicture.h"
+#include "support/RunRenderer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const char kSquare[] = "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)";
+const char kSquareOtherWay[] = "p(2) ri(90) f(100) l(90) f(100) l(90) f(100) l(90) f(100)";
+const char kSquareTurned[] = "ri(5) p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)";
+const char kSquareSmaller[] = "p(2) f(90) ri(90) f(90) ri(90) f(90) ri(90) f(90)";
+
+// A folder with the square as a program, a task file and a BMP, and pupils' programs.
+class CompareFolder : public TempFolder {
+ public:
+  CompareFolder() {
+    WriteBytes(*this / "square.txt", kSquare);
+    WriteBytes(*this / "same.txt", kSquareOtherWay);
+    WriteBytes(*this / "turned.txt", kSquareTurned);
+    WriteBytes(*this / "smaller.txt", kSquareSmaller);
+    EXPECT_EQ(Render(*this,
+                     "--make-task --title-cs Čtverec --title-en Square -o square.task "
+                     "square.txt")
+                  .status,
+              0);
+    EXPECT_EQ(Render(*this, "-o square.bmp square.txt").status, 0);
+  }
+};
+
+TEST(RendererCompare, ExitStatusSaysWhetherEverySourceMatches) {
+  CompareFolder folder;
+  WriteBytes(folder / "small.bmp", ReadBytes(folder / "square.bmp").substr(0, 54));
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string output;  // the start of standard output
+    std::string errors;  // the start of standard error
+  };
+  const Case cases[] = {
+      {"--compare square.task same.txt", 0,
+       "same.txt: done, the picture matches (pixels missing: 0, extra: ", ""},
+      {"--compare square.bmp same.txt square.txt", 0, "same.txt: done, the picture matches", ""},
+      {"--compare square.task turned.txt", 1, "turned.txt: not yet, the picture differs", ""},
+      {"--compare square.task same.txt smaller.txt", 1, "same.txt: done", ""},
+      {"--compare square.task same.txt missing.txt", 1, "same.txt: done",
+       "turtle-render: Cannot open file missing.txt\n"},
+      {"--compare missing.task same.txt", 2, "",
+       "turtle-render: cannot open the target missing.task\n"},
+      {"--compare square.txt same.txt", 2, "",
+       "turtle-render: square.txt is neither a task file nor a BMP or PNG picture\n"},
+      {"--compare small.bmp same.txt", 2, "",
+       "turtle-render: small.bmp is neither a task file nor a BMP or PNG picture\n"},
+      {"--compare square.task", 2, "", "turtle-render: no source file given\n"},
+      {"--compare square.task -o d.bmp same.txt turned.txt", 2, "",
+       "turtle-render: with --compare, -o saves the difference of one source only\n"},
+      {"--compare square.task --check same.txt", 2, "",
+       "turtle-render: --check, --trace, --compare and --make-task each go alone\n"},
+      {"--report page.html same.txt", 2, "", "turtle-render: --report goes with --compare\n"},
+      {"--compare square.bmp --tolerance 101 same.txt", 2, "",
+       "turtle-render: --tolerance needs a whole number from 0 to 100: 101\n"},
+  };
+  for (const Case& c : cases) {
+    const auto result = Render(folder, c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.errors;
+    EXPECT_TRUE(ReadBytes(folder / "stdout.txt").starts_with(c.output))
+        << c.arguments << "\n"
+        << ReadBytes(folder / "stdout.txt");
+    EXPECT_TRUE(result.errors.starts_with(c.errors)) << c.arguments << "\n" << result.errors;
+  }
+}
+
+// A picture that is not 700 x 700 cannot be the target: no source could match it.
+TEST(RendererCompare, TargetOfAnotherSizeIsAUsageError) {
+  CompareFolder folder;
+  std::string bmp = ReadBytes(folder / "square.bmp");
+  bmp[18] = static_cast<char>(0xBC);  // width 700 becomes 444, the pixels still enough
+  bmp[19] = 0x01;
+  WriteBytes(folder / "narrow.bmp", bmp);
+  const auto result = Render(folder, "--compare narrow.bmp same.txt");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.errors,
+            "turtle-render: the target narrow.bmp is 444 x 700 pixels, not 700 x 700\n");
+}
+
+TEST(RendererCompare, PngTargetIsReadLikeTheBmp) {
+#if !defined(TURTLEDRAW_EXPORT)
+  GTEST_SKIP() << "built without PNG, SVG and PDF";
+#endif
+  CompareFolder folder;
+  ASSERT_EQ(Render(folder, "-o square.png square.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare square.png same.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare square.png turned.txt").status, 1);
+}
+
+TEST(RendererCompare, JsonDocumentHasEverySource) {
+  CompareFolder folder;
+  const auto result = Render(
+      folder, "--compare square.task --diagnostics-format=json same.txt missing.txt turned.txt");
+  EXPECT_EQ(result.status, 1);
+  const auto document = nlohmann::json::parse(ReadBytes(folder / "stdout.txt"));
+  EXPECT_EQ(document["version"], 1);
+  EXPECT_EQ(document["language"], "en");
+  EXPECT_EQ(document["target"], "square.task");
+  EXPECT_EQ(document["tolerance"], 2);
+  EXPECT_EQ(document["allowance"], 5);
+  EXPECT_EQ(document["colour_counts"], false);
+  const auto& sources = document["sources"];
+  ASSERT_EQ(sources.size(), 3u);
+  EXPECT_EQ(sources[0]["name"], "same.txt");
+  EXPECT_EQ(sources[0]["matches"], true);
+  EXPECT_LE(sources[0]["missing"].get<int>(), 5);
+  EXPECT_EQ(sources[1]["error"], "Cannot open file missing.txt");
+  EXPECT_EQ(sources[2]["matches"], false);
+  EXPECT_GT(sources[2]["missing"].get<int>(), 5);
+  EXPECT_GT(sources[2]["extra"].get<int>(), 5);
+  EXPECT_TRUE(sources[2]["message"].get<std::string>().starts_with("turned.txt: not yet"));
+}
+
+// The task's move limit holds for every source: a task of the square's first two sides is
+// matched by the whole square's program.
+TEST(RendererCompare, SourcesRunWithTheTasksMoveLimit) {
+  CompareFolder folder;
+  ASSERT_EQ(Render(folder, "--make-task -m 2 -o corner.task square.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare corner.task same.txt").status, 1);
+  EXPECT_EQ(Render(folder, "--compare corner.task square.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare corner.task -m 1000 square.txt").status, 0);
+}
+
+// A task made with --colour-counts keeps its colours: the same square in another colour then
+// differs, while a plain task takes it.
+TEST(RendererCompare, ColourCountsWhereTheTaskSaysSo) {
+  CompareFolder folder;
+  WriteBytes(folder / "red.txt", std::string("c(255,0,0) ") + kSquare);
+  WriteBytes(folder / "red-other-way.txt", std::string("c(255,0,0) ") + kSquareOtherWay);
+  WriteBytes(folder / "blue.txt", std::string("c(0,0,255) ") + kSquare);
+  ASSERT_EQ(Render(folder, "--make-task --colour-counts -o red.task red.txt").status, 0);
+  ASSERT_EQ(Render(folder, "--make-task -o ink.task red.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare red.task red-other-way.txt").status, 0);
+  EXPECT_EQ(Render(folder, "--compare red.task blue.txt").status, 1);
+  EXPECT_EQ(Render(folder, "--compare ink.task blue.txt").status, 0);
+  const auto document = nlohmann::json::parse(ReadBytes(folder / "red.task"));
+  EXPECT_EQ(document["colours"], nlohmann::json::array({"#ff0000"}));
+  EXPECT_EQ(document["widest_pen"], 2);
+}
+
+TEST(RendererCompare, DifferencePictureShowsMissingAndExtraInk) {
+  CompareFolder folder;
+  ASSERT_EQ(Render(folder, "--compare square.task -o difference.bmp turned.txt").status, 1);
+  const std::string file = ReadBytes(folder / "difference.bmp");
+  const auto picture = ReadBmp({reinterpret_cast<const unsigned char*>(file.data()), file.size()});
+  ASSERT_TRUE(picture.has_value());
+  int missing = 0;
+  int extra = 0;
+  for (int y = 0; y < picture->Height(); ++y) {
+    for (int x = 0; x < picture->Width(); ++x) {
+      missing += picture->Pixel(x, y) == kMissingColour;
+      extra += picture->Pixel(x, y) == kExtraColour;
+    }
+  }
+  const auto document = [&] {
+    Render(folder, "--compare square.task --diagnostics-format=json turned.txt");
+    return nlohmann::json::parse(ReadBytes(folder / "stdout.txt"))["sources"][0];
+  }();
+  EXPECT_EQ(missing, document["missing"].get<int>());
+  EXPECT_EQ(extra, document["extra"].get<int>());
+  EXPECT_GT(missing, 0);
+}
+
+TEST(RendererCompare, VerdictInTheLanguageOfTheEnvironment) {
+  CompareFolder folder;
+  const auto result = Render(folder, "--compare square.task same.txt turned.txt",
+                             "LANG=cs_CZ.UTF-8 " TURTLE_RENDER);
+  EXPECT_EQ(result.status, 1);
+  const std::string output = ReadBytes(folder / "stdout.txt");
+  EXPECT_TRUE(output.starts_with("same.txt: Hotovo, obrázek sedí")) << output;
+  EXPECT_NE(output.find("\nturned.txt: Ještě ne"), std::string::npos) << output;
+}
+
+// The page's tags closed in order, the void ones (meta, img) never.
+bool TagsBalance(const std::string& page) {
+  std::vector<std::string> open;
+  const std::regex tag(R"(<(/?)([a-z0-9]+)[^>]*>)");
+  for (auto at = std::sregex_iterator(page.begin(), page.end(), tag); at != std::sregex_iterator();
+       ++at) {
+    const std::string name = (*at)[2];
+    if (name == "meta" || name == "img") continue;
+    if ((*at)[1] == "") {
+      open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      return false;
+    } else {
+      open.pop_back();
+    }
+  }
+  return open.empty();
+}
+
+TEST(RendererCompare, ReportPageHasEverySourceThoseNeedingHelpFirst) {
+  CompareFolder folder;
+  WriteBytes(folder / "faulty.txt", std::string(kSquare) + " rt(90)");
+  WriteBytes(folder / "bare.txt", "p(2) f(100)");
+  const auto result = Render(folder,
+                             "--compare square.task --diagnostics-format=json --report class.html "
+                             "same.txt smaller.txt faulty.txt missing.txt bare.txt turned.txt");
+  EXPECT_EQ(result.status, 1);
+  const std::string page = ReadBytes(folder / "class.html");
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">")) << page.substr(0, 100);
+  EXPECT_TRUE(TagsBalance(page));
+  // The one that could not be read; those that differ, the larger difference first; those that
+  // match, the one with a finding first.
+  std::vector<std::pair<std::uint64_t, std::string>> differing;
+  const auto document = nlohmann::json::parse(ReadBytes(folder / "stdout.txt"));
+  for (const auto& source : document["sources"]) {
+    if (source.contains("matches") && !source["matches"].get<bool>()) {
+      differing.emplace_back(
+          source["missing"].get<std::uint64_t>() + source["extra"].get<std::uint64_t>(),
+          source["name"]);
+    }
+  }
+  std::sort(differing.rbegin(), differing.rend());
+  std::vector<std::string> expected = {"missing.txt"};
+  for (const auto& [size, name] : differing) expected.push_back(name);
+  expected.insert(expected.end(), {"faulty.txt", "same.txt"});
+  ASSERT_EQ(differing.size(), 3u);
+  ASSERT_NE(differing[0].first, differing[1].first);
+  ASSERT_NE(differing[1].first, differing[2].first);
+  std::vector<std::string> names;
+  const std::regex heading("<h2>([^<]*)</h2>");
+  for (auto at = std::sregex_iterator(page.begin(), page.end(), heading);
+       at != std::sregex_iterator(); ++at) {
+    names.push_back((*at)[1]);
+  }
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(page.find("The check has 1 finding."), std::string::npos);
+  // Two pictures for each source that could be drawn, each a whole image file.
+  const std::regex image(R"re(<img src="data:image/(png|bmp);base64,([^"]*)")re");
+  int images = 0;
+  for (auto at = std::sregex_iterator(page.begin(), page.end(), image);
+       at != std::sregex_iterator(); ++at, ++images) {
+    const auto bytes = DecodeBase64((*at)[2].str());
+    ASSERT_TRUE(bytes.has_value());
+    const std::string start((*at)[1] == "png" ? "\x89PNG" : "BM");
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + start.size()), start);
+  }
+  EXPECT_EQ(images, 10);
+}
+
+}  // namespace
