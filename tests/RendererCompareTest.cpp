@@ -2,6 +2,8 @@
 // exit status, the JSON document, the picture of the difference and the class's page.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <regex>
 
@@ -187,16 +189,26 @@ TEST(RendererCompare, VerdictInTheLanguageOfTheEnvironment) {
 }
 
 // The page's tags closed in order, the void ones (meta, img) never.
+// Read by plain search: a regular expression over an image's tens of kilobytes of base64
+// recurses past the stack.
 bool TagsBalance(const std::string& page) {
   std::vector<std::string> open;
-  const std::regex tag(R"(<(/?)([a-z0-9]+)[^>]*>)");
-  for (auto at = std::sregex_iterator(page.begin(), page.end(), tag); at != std::sregex_iterator();
-       ++at) {
-    const std::string name = (*at)[2];
-    if (name == "meta" || name == "img") continue;
-    if ((*at)[1] == "") {
-      open.push_back(name);
-    } else if (open.empty() || open.back() != name) {
+  for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+    std::size_t name = at + 1;
+    const bool closing = name < page.size() && page[name] == '/';
+    if (closing) ++name;
+    std::size_t end = name;
+    while (end < page.size() && (std::islower(static_cast<unsigned char>(page[end])) ||
+                                 std::isdigit(static_cast<unsigned char>(page[end])))) {
+      ++end;
+    }
+    if (end == name) continue;  // "<!DOCTYPE", or a '<' in text
+    const std::string tag = page.substr(name, end - name);
+    if (page.find('>', end) == std::string::npos) return false;
+    if (tag == "meta" || tag == "img") continue;
+    if (!closing) {
+      open.push_back(tag);
+    } else if (open.empty() || open.back() != tag) {
       return false;
     } else {
       open.pop_back();
@@ -242,14 +254,21 @@ TEST(RendererCompare, ReportPageHasEverySourceThoseNeedingHelpFirst) {
   }
   EXPECT_EQ(names, expected);
   EXPECT_NE(page.find("The check has 1 finding."), std::string::npos);
-  // Two pictures for each source that could be drawn, each a whole image file.
-  const std::regex image(R"re(<img src="data:image/(png|bmp);base64,([^"]*)")re");
+  // Two pictures for each source that could be drawn, each a whole image file. Found by plain
+  // search: a regular expression over tens of kilobytes of base64 recurses past the stack.
+  const std::string imageStart = "<img src=\"data:image/";
   int images = 0;
-  for (auto at = std::sregex_iterator(page.begin(), page.end(), image);
-       at != std::sregex_iterator(); ++at, ++images) {
-    const auto bytes = DecodeBase64((*at)[2].str());
+  for (std::size_t at = page.find(imageStart); at != std::string::npos;
+       at = page.find(imageStart, at + 1), ++images) {
+    const std::size_t type = at + imageStart.size();
+    const std::size_t data = page.find(";base64,", type);
+    const std::size_t end = page.find('"', data);
+    ASSERT_NE(end, std::string::npos);
+    const std::string kind = page.substr(type, data - type);
+    ASSERT_TRUE(kind == "png" || kind == "bmp") << kind;
+    const auto bytes = DecodeBase64(page.substr(data + 8, end - data - 8));
     ASSERT_TRUE(bytes.has_value());
-    const std::string start((*at)[1] == "png" ? "\x89PNG" : "BM");
+    const std::string start(kind == "png" ? "\x89PNG" : "BM");
     EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + start.size()), start);
   }
   EXPECT_EQ(images, 10);
