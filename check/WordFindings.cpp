@@ -250,6 +250,10 @@ void ProgramCheck::CheckWord(const RunContext& run) {
 bool ProgramCheck::CheckBracketNote() {
   const std::uint64_t start = map_.SourceOffset(wordOffset_);
   if (start < noteEnd_) return true;
+  // Most words follow a ')': only a '(' or a blank before the word can begin a note.
+  const std::optional<unsigned char> justBefore =
+      start > 0 ? bytes_->At(start - 1) : std::optional<unsigned char>();
+  if (!justBefore || (*justBefore != '(' && !IsBlank(*justBefore))) return false;
   const SourcePlace place = map_.At(wordOffset_);
   if (place.Column < 2 || start < place.Column - 1) return false;
   // Only the few bytes before the word are looked at, so that a long line costs no more.
