@@ -130,6 +130,7 @@ class ProgramCheck : public RunObserver {
 
   // Word by word (WordFindings.cpp).
   void CheckWord(const RunContext& run);
+  bool IsPlainName() const;
   bool CheckCharacters();
   bool CheckBracketNote();
   void CheckUnknownWord();

@@ -54,7 +54,7 @@ std::string SourceBytes::ReadFromFile(std::uint64_t offset, std::size_t count) c
   return bytes;
 }
 
-std::optional<unsigned char> SourceBytes::At(std::uint64_t offset) const {
+std::optional<unsigned char> SourceBytes::ReadAt(std::uint64_t offset) const {
   const std::string byte = Read(offset, 1);
   if (byte.empty()) return std::nullopt;
   return static_cast<unsigned char>(byte[0]);

@@ -20,14 +20,21 @@ class SourceBytes {
   std::uint64_t Size() const { return size_; }
   // Up to count bytes from offset: fewer at the end of the file, none where it cannot be read.
   std::string Read(std::uint64_t offset, std::size_t count) const;
-  // The byte at offset, or nullopt past the end.
-  std::optional<unsigned char> At(std::uint64_t offset) const;
+  // The byte at offset, or nullopt past the end. Asked of nearly every word: served from the
+  // window where it can be.
+  std::optional<unsigned char> At(std::uint64_t offset) const {
+    if (offset >= windowStart_ && offset - windowStart_ < window_.size()) {
+      return static_cast<unsigned char>(window_[static_cast<std::size_t>(offset - windowStart_)]);
+    }
+    return ReadAt(offset);
+  }
   // The rest of the line from offset on, without its line break (and a carriage return before
   // it), at most limit bytes.
   std::string RestOfLine(std::uint64_t offset, std::size_t limit) const;
 
  private:
   std::string ReadFromFile(std::uint64_t offset, std::size_t count) const;
+  std::optional<unsigned char> ReadAt(std::uint64_t offset) const;
 
   int fd_ = -1;
   std::uint64_t size_ = 0;

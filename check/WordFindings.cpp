@@ -44,13 +44,14 @@ Message ReadAsCommand(char command, std::int32_t value) {
 std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number);
 
 // The command a word begins with, as the run dispatches it: "ri", "f", ...; "" for none.
-std::string CommandPrefix(const std::string& letters) {
+// The view is of the names' own text, never of letters, and asks for no memory: it is taken for
+// nearly every word.
+std::string_view CommandPrefix(std::string_view letters) {
   if (letters.starts_with("if")) return "if";
   if (letters.starts_with("ri")) return "ri";
-  if (!letters.empty() && std::string("lpfc").find(letters[0]) != std::string::npos) {
-    return letters.substr(0, 1);
-  }
-  return "";
+  constexpr std::string_view kOneLetter = "lpfc";
+  const std::size_t at = letters.empty() ? std::string_view::npos : kOneLetter.find(letters[0]);
+  return at == std::string_view::npos ? std::string_view() : kOneLetter.substr(at, 1);
 }
 
 std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number) {
@@ -180,17 +181,19 @@ void ProgramCheck::CheckWord(const RunContext& run) {
                                           "letters decide what the word does."));
     Report(std::move(finding));
   }
-  if (CheckBracketNote()) return;
-  if (CheckCharacters()) return;
-  if (unknown_) {
-    CheckUnknownWord();
-    if (reported_ > reportedBefore) ReportRunOnLines();
-    return;
+  if (!IsPlainName()) {
+    if (CheckBracketNote()) return;
+    if (CheckCharacters()) return;
+    if (unknown_) {
+      CheckUnknownWord();
+      if (reported_ > reportedBefore) ReportRunOnLines();
+      return;
+    }
+    if (word_[0] == '{' || word_[0] == '}') return;
+    if (!cut_ && CheckRunTogether()) return;
+    if (!cut_ && CheckOtherWordRunsAsCommand()) return;
   }
   const char command = word_[0];
-  if (command == '{' || command == '}') return;
-  if (!cut_ && CheckRunTogether()) return;
-  if (!cut_ && CheckOtherWordRunsAsCommand()) return;
   if (command == 'c') {
     CheckColour();
   } else if (numberCount_ > 0 && !numbers_[0].Read) {
@@ -244,6 +247,21 @@ void ProgramCheck::CheckWord(const RunContext& run) {
   }
 }
 
+// A command's name alone, in step with its source and after no '(' or blank, as most words are:
+// the checks of a word's own letters (a note in brackets, its characters, a word run on or
+// another language's word) cannot find anything in it, and are passed over.
+bool ProgramCheck::IsPlainName() const {
+  if (cut_ || unknown_ || word_.empty() || CommandPrefix(word_).size() != word_.size()) {
+    return false;
+  }
+  if (word_.size() > 1 && !map_.InStep(wordOffset_, word_.size())) return false;
+  const std::uint64_t start = map_.SourceOffset(wordOffset_);
+  if (start < noteEnd_) return false;
+  const std::optional<unsigned char> before =
+      start > 0 ? bytes_->At(start - 1) : std::optional<unsigned char>();
+  return !before || *before == '\n' || (*before != '(' && !IsBlank(*before));
+}
+
 // A note in brackets at a line's start or after a command, "(okno)" or "(plot)": the run reads
 // its words as words, and one that begins like a command as that command. Said once for the
 // whole note; the note's other words are part of it.
@@ -254,6 +272,7 @@ bool ProgramCheck::CheckBracketNote() {
   const std::optional<unsigned char> justBefore =
       start > 0 ? bytes_->At(start - 1) : std::optional<unsigned char>();
   if (!justBefore || (*justBefore != '(' && !IsBlank(*justBefore))) return false;
+  if (*justBefore == '\n') return false;  // the word begins its line
   const SourcePlace place = map_.At(wordOffset_);
   if (place.Column < 2 || start < place.Column - 1) return false;
   // Only the few bytes before the word are looked at, so that a long line costs no more.
@@ -286,7 +305,7 @@ bool ProgramCheck::CheckBracketNote() {
   if (inner.find_first_of(" \t,") != std::string::npos) {
     AddCause(CauseKind::Word, Shortened(note.Text), place.Line);
   }
-  const std::string command = unknown_ ? "" : CommandPrefix(LeadingLetters(word_));
+  const std::string command = unknown_ ? "" : std::string(CommandPrefix(LeadingLetters(word_)));
   Finding finding =
       At(note, "no-comments",
          command.empty()
@@ -453,7 +472,7 @@ void ProgramCheck::CheckUnknownWord() {
     std::optional<std::string> hint;
     if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
       hint = advice->Hint;
-    } else if (const std::string command = CommandPrefix(letters); !command.empty()) {
+    } else if (const std::string command(CommandPrefix(letters)); !command.empty()) {
       hint = number.empty() ? command : command + "(" + number + ")";
     }
     if (hint) {
@@ -490,7 +509,7 @@ bool ProgramCheck::CheckOtherWordRunsAsCommand() {
   if (CommandPrefix(word_).size() == word_.size()) return false;  // the command's name alone
   const Span span = WordSpan();
   const std::string letters = FoldedLetters(span.Text);
-  const std::string command = CommandPrefix(letters);
+  const std::string command(CommandPrefix(letters));
   if (command.empty() || letters.size() == command.size()) return false;
   const auto advice =
       AdviceForWord(letters, NumberAfterLetters(bytes_->RestOfLine(span.SourceOffset, 64)));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-const SourceMap::Entry* SourceMap::EntryAt(std::uint64_t commandOffset) const {
+const SourceMap::Entry* SourceMap::SearchEntry(std::uint64_t commandOffset) const {
   // A few steps on from the entry found last, before a search of them all.
   if (last_ < entries_.size() && entries_[last_].CommandOffset <= commandOffset) {
     for (std::size_t i = last_, steps = 0; i < entries_.size() && steps < 4; ++i, ++steps) {
@@ -18,25 +18,6 @@ const SourceMap::Entry* SourceMap::EntryAt(std::uint64_t commandOffset) const {
   if (after == entries_.begin()) return nullptr;
   last_ = static_cast<std::size_t>(after - entries_.begin()) - 1;
   return &*(after - 1);
-}
-
-bool SourceMap::InStep(std::uint64_t commandOffset, std::uint64_t length) const {
-  const Entry* entry = EntryAt(commandOffset);
-  if (!entry) return entries_.empty() || entries_.front().CommandOffset >= commandOffset + length;
-  return entry + 1 == entries_.data() + entries_.size() ||
-         (entry + 1)->CommandOffset >= commandOffset + length;
-}
-
-SourcePlace SourceMap::At(std::uint64_t commandOffset) const {
-  const Entry* entry = EntryAt(commandOffset);
-  if (!entry) return {1, 1 + commandOffset};
-  return {entry->Line, entry->Column + (commandOffset - entry->CommandOffset)};
-}
-
-std::uint64_t SourceMap::SourceOffset(std::uint64_t commandOffset) const {
-  const Entry* entry = EntryAt(commandOffset);
-  if (!entry) return commandOffset;
-  return entry->SourceOffset + (commandOffset - entry->CommandOffset);
 }
 
 std::optional<std::uint64_t> SourceMap::LineStart(std::uint64_t line) const {

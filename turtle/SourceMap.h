@@ -32,12 +32,25 @@ class SourceMap {
   void Add(std::uint64_t commandOffset, SourcePlace place, std::uint64_t sourceOffset) {
     entries_.push_back({commandOffset, sourceOffset, Narrow(place.Line), Narrow(place.Column)});
   }
-  SourcePlace At(std::uint64_t commandOffset) const;
+  SourcePlace At(std::uint64_t commandOffset) const {
+    const Entry* entry = EntryAt(commandOffset);
+    if (!entry) return {1, 1 + commandOffset};
+    return {entry->Line, entry->Column + (commandOffset - entry->CommandOffset)};
+  }
   // Where the command-file byte at commandOffset stands in the source's bytes.
-  std::uint64_t SourceOffset(std::uint64_t commandOffset) const;
+  std::uint64_t SourceOffset(std::uint64_t commandOffset) const {
+    const Entry* entry = EntryAt(commandOffset);
+    if (!entry) return commandOffset;
+    return entry->SourceOffset + (commandOffset - entry->CommandOffset);
+  }
   // Whether length command-file bytes from commandOffset came from as many source bytes in a
   // row on one line.
-  bool InStep(std::uint64_t commandOffset, std::uint64_t length) const;
+  bool InStep(std::uint64_t commandOffset, std::uint64_t length) const {
+    const Entry* entry = EntryAt(commandOffset);
+    if (!entry) return entries_.empty() || entries_.front().CommandOffset >= commandOffset + length;
+    return entry + 1 == entries_.data() + entries_.size() ||
+           (entry + 1)->CommandOffset >= commandOffset + length;
+  }
   // Where a line holding a command-file byte begins in the source's bytes; nullopt for a line
   // that gave the command file nothing.
   std::optional<std::uint64_t> LineStart(std::uint64_t line) const;
@@ -55,7 +68,19 @@ class SourceMap {
     std::uint32_t Line;
     std::uint32_t Column;
   };
-  const Entry* EntryAt(std::uint64_t commandOffset) const;  // nullptr: before the first
+  // nullptr: before the first. Asked several times of every word, mostly of the entry found
+  // last or the next, which are looked at first, here.
+  const Entry* EntryAt(std::uint64_t commandOffset) const {
+    for (std::size_t i = last_; i < last_ + 2 && i + 1 < entries_.size(); ++i) {
+      if (entries_[i].CommandOffset <= commandOffset &&
+          entries_[i + 1].CommandOffset > commandOffset) {
+        last_ = i;
+        return &entries_[i];
+      }
+    }
+    return SearchEntry(commandOffset);
+  }
+  const Entry* SearchEntry(std::uint64_t commandOffset) const;
 
   std::vector<Entry> entries_;  // in order of CommandOffset (and so of line and source offset)
   // The entry found last: a run asks about places in order, mostly in the same entry or the
@@ -86,6 +111,15 @@ class SourceMapBuilder {
     ++place_.Column;
     nextSource_ = sourceOffset + 1;
     inStep_ = written == 1;
+  }
+  // count bytes in a row from sourceOffset on one line, each of which became one byte: the map
+  // is told of the first alone, since the rest follow it in step.
+  void WrittenInStep(std::uint64_t count, std::uint64_t sourceOffset) {
+    if (count == 0) return;
+    Written(1, sourceOffset);
+    offset_ += count - 1;
+    place_.Column += count - 1;
+    nextSource_ = sourceOffset + count;
   }
 
  private:

@@ -12,12 +12,16 @@
 
 namespace {
 
-// The block loop of NormalizeBlocks, telling the map what became of each byte. A carriage
-// return, which the text rules drop, is passed over without a word to the map: it counts in no
-// column, and the map sees the gap it leaves in the source's offsets.
+// The block loop of NormalizeBlocks, telling the map what became of each byte. Most bytes become
+// one byte each, in step with the source; the loop notes where the others stand, without a
+// branch, and the map is told of those afterwards, the bytes in step between them a run at a
+// time. A carriage return, which the text rules drop, is passed over without a word to the map:
+// it counts in no column, and the map sees the gap it leaves in the source's offsets.
 std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBuilder& map) {
   using namespace normalize_blocks;
+  static_assert(kBlock <= 65536, "a block's places are kept in 16 bits");
   std::uint32_t commandCount = 0;
+  std::uint16_t outOfStep[kBlock];  // where the bytes that become other than one byte stand
   for (;;) {
     const std::span<const unsigned char> block = source.Block();
     if (block.empty()) break;
@@ -25,19 +29,30 @@ std::int32_t NormalizeMapped(TTextReader& source, TOutputFile& out, SourceMapBui
     const auto [take, endsInput] = PartToNormalize(block);
     unsigned char* const start = out.Reserve(3 * take + 1);
     unsigned char* written = start;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < take; ++i) {
-      const unsigned char byte = block[i];
-      if (byte == '\r') continue;
-      const Replacement& replacement = kReplacements[byte];
+      const Replacement& replacement = kReplacements[block[i]];
       std::memcpy(written, replacement.Bytes, 4);
       written += replacement.Length;
       commandCount += replacement.ClosesCommand;
-      if (replacement.Length == 0) {
+      outOfStep[count] = static_cast<std::uint16_t>(i);
+      count += replacement.Length != 1;
+    }
+    std::size_t inStepFrom = 0;  // where the bytes not yet told to the map begin
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = outOfStep[k];
+      map.WrittenInStep(i - inStepFrom, blockOffset + inStepFrom);
+      inStepFrom = i + 1;
+      const unsigned char byte = block[i];
+      if (byte == '\r') continue;
+      const unsigned char length = kReplacements[byte].Length;
+      if (length == 0) {
         map.Dropped(byte);
       } else {
-        map.Written(replacement.Length, blockOffset + i);
+        map.Written(length, blockOffset + i);
       }
     }
+    map.WrittenInStep(take - inStepFrom, blockOffset + inStepFrom);
     out.Commit(static_cast<std::size_t>(written - start));
     source.Consume(take);
     if (endsInput) break;
