@@ -19,8 +19,8 @@ InkMask MaskWhere(const TBitmap& picture, IsInk isInk) {
 }  // namespace
 
 InkMask InkOf(const TBitmap& picture) {
-  const TPixel white = ColorToPixel(clWhite);
-  return MaskWhere(picture, [white](TPixel pixel) { return pixel != white; });
+  static constexpr TPixel kWhite = ColorToPixel(clWhite);
+  return MaskWhere(picture, [](TPixel pixel) { return pixel != kWhite; });
 }
 
 InkMask InkOfColour(const TBitmap& picture, TColor colour) {
