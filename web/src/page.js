@@ -2,6 +2,7 @@
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
+import { ClassView } from "./class-view.js";
 import { createEditor } from "./editor.js";
 import { Drawing } from "./drawing.js";
 import { download } from "./downloads.js";
@@ -35,6 +36,7 @@ const status = new Status($("status"));
 const kept = new KeptProgram();
 const checking = new Checking(drawing.compiled);
 const findingsCount = new FindingsCount($("findings-count"), $("findings"));
+const classView = new ClassView({ compiled: drawing.compiled, open: openFromClass });
 let editor = null;
 let stepping = null;
 // Set from a press of Vykreslit or a step until its run has ended, the wait for the program's
@@ -46,6 +48,9 @@ let endedEarly = null;
 let focusAfterRun = null;
 // Nothing was kept, and the starting example is still as it was: a link may replace it unasked.
 let startingExample = false;
+// The bytes last opened from the class view: while the editor shows them unedited, another
+// pupil's program replaces them unasked.
+let openedFromClass = null;
 
 const currentBytes = () => program.bytes(editor.state.doc);
 // The move limit that runs and checks use: the field's text as the window reads it, anything
@@ -144,6 +149,17 @@ function openProgram(bytes, name) {
   });
 }
 
+// A pupil's program chosen in the class view. The editor's program is replaced unasked only
+// where it is no work of its own: the starting example, or the last pupil's program unedited.
+async function openFromClass({ name, bytes }) {
+  const replaceable = startingExample || (openedFromClass && program.raw === openedFromClass);
+  if (!replaceable && !(await classView.askToReplace(name))) return;
+  classView.close();
+  openedFromClass = bytes;
+  openProgram(bytes, nameOfFile(name.split("/").pop()));
+  editor.focus();
+}
+
 function moveLimitEdited() {
   $("findings").dataset.state = "stale";
   editor.dispatch({ effects: moveLimitChanged.of(null) });
@@ -217,6 +233,7 @@ function changeLanguage() {
   findingsCount.relabel();
   relabelEditor(editor);
   findings.relabel(editor);
+  classView.relabel();
 }
 
 // Escape stops a run, once the editor has had it to close its search or a tooltip.
@@ -290,6 +307,7 @@ async function start() {
   $("share").addEventListener("click", async () => {
     links.share(location.href.split("#")[0], await currentBytes(), moveLimit());
   });
+  $("class-open").addEventListener("click", () => classView.show(drawing.openTask));
   $("language").addEventListener("change", changeLanguage);
   document.addEventListener("keydown", keyPressed);
   // A link pasted into the address bar of an open page.

@@ -3,9 +3,11 @@
 // index.html in the page's first language, so that the page is painted in it before any script
 // runs; the Czech keeps the window's words as they stand ("Vykreslit", "Clear",
 // "Ulozit vysledek", "Pocet tahu:").
+import { classTexts } from "./class-texts.js";
 import { _, _n, inLanguage, languages, SOURCE_LANGUAGE, useLanguage } from "./translate.js";
 
 export const texts = {
+  ...classTexts,
   title: () => _("turtledraw — turtle graphics"),
   language: () => _("Language"),
   program: () => _("Program"),
