@@ -15,6 +15,7 @@
 
 #include "DifferencePicture.h"
 #include "Exception.h"
+#include "InkMask.h"
 #include "Language.h"
 #include "PageHost.h"
 #include "PictureComparison.h"
@@ -66,6 +67,12 @@ std::vector<std::uint8_t>& TargetPixels() {
 std::string& MadeFile() {
   static std::string file;
   return file;
+}
+
+// Whether the last task to be made was refused for a picture without ink.
+bool& MadeBlank() {
+  static bool blank = false;
+  return blank;
 }
 
 void PutColour(std::uint8_t* out, TColor colour, std::uint8_t alpha) {
@@ -256,10 +263,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_judge_picture() {
 
 // Draws the program alone, as --make-task does, and writes its picture as a task file with the
 // texts (four, each ended by a NUL: title in Czech, in English, instruction in Czech, in
-// English). Returns the file's text, or nullptr with turtle_task_error() telling why.
+// English). Returns the file's text, or nullptr with turtle_task_error() telling why, or with
+// turtle_task_made_blank() true when the program draws nothing, which makes no task.
 EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, std::size_t size,
                                                   std::int32_t moveLimit, bool colourCounts,
                                                   const char* texts) {
+  MadeBlank() = false;
   try {
     PageHost host;
     int widestPen = 0;
@@ -267,6 +276,10 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, st
       widestPen = std::max(widestPen, stroke.Width);
     };
     DrawAlone(host, source, size, moveLimit);
+    if (InkColours(host.Bitmap()).empty()) {
+      MadeBlank() = true;
+      return nullptr;
+    }
     const auto [titleCzech, titleEnglish, instructionCzech, instructionEnglish] = SplitTexts(texts);
     Task task;
     task.Title = {titleCzech, titleEnglish};
@@ -281,6 +294,10 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, st
     LastError() = error.Message();
     return nullptr;
   }
+}
+
+EMSCRIPTEN_KEEPALIVE bool turtle_task_made_blank() {
+  return MadeBlank();
 }
 
 }  // extern "C"

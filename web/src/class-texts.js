@@ -9,7 +9,6 @@ export const classTexts = {
   classTask: (values) => _("Task: {title}", values),
   classFiles: () => _("Open files…"),
   classFolder: () => _("Open a folder…"),
-  classClose: () => _("Close"),
   classChoose: () =>
     _("Choose the pupils' program files, or a folder of them. They stay in this browser."),
   classNone: () => _("No .txt files were chosen."),

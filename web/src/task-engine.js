@@ -20,7 +20,8 @@
 //   { type: "make-task", id, source, moveLimit, colourCounts, title: { cs, en },
 //       instruction: { cs, en } }  draws the program alone, as turtle-render --make-task does,
 //     and writes its picture as a task file.
-//     → { ok: true, text }  the task file's text  → { ok: false, error }
+//     → { ok: true, text }  the task file's text
+//     → { ok: false, blank: true }  the program draws nothing  → { ok: false, error }
 import { writeBytes } from "./engine.js";
 import { PICTURE_BYTES } from "./picture-size.js";
 
@@ -111,8 +112,9 @@ function makeTask(module, { id, source, moveLimit, colourCounts, title, instruct
       return made ? module.UTF8ToString(made) : null;
     }),
   );
-  if (text === null) postMessage({ type: "make-task", id, ok: false, error: error(module) });
-  else postMessage({ type: "make-task", id, ok: true, text });
+  if (text !== null) postMessage({ type: "make-task", id, ok: true, text });
+  else if (module._turtle_task_made_blank()) postMessage({ type: "make-task", id, ok: false, blank: true });
+  else postMessage({ type: "make-task", id, ok: false, error: error(module) });
 }
 
 export const taskHandlers = {
