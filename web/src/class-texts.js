@@ -6,7 +6,6 @@ export const classTexts = {
   // TRANSLATORS: the button that opens the class view: many pupils' programs against the task.
   classOpen: () => _("Class programs…"),
   classHeading: () => _("Class programs"),
-  classTask: (values) => _("Task: {title}", values),
   classFiles: () => _("Open files…"),
   classFolder: () => _("Open a folder…"),
   classChoose: () =>

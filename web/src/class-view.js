@@ -209,7 +209,7 @@ export class ClassView {
     this.say(this.state.key, this.state.values);
     this.relabelQuestion();
     const title = this.task?.title?.[currentLanguage()];
-    this.taskLine.textContent = title ? t("classTask", { title }) : "";
+    this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
     for (const entry of this.entries) {
       if (!entry.card) continue;
       const verdict = entry.card.querySelector(".class-verdict");
