@@ -31,6 +31,7 @@ export class ClassView {
     this.open = open;
     this.taskFile = null;
     this.task = null;
+    this.opening = Promise.resolve();
     this.entries = [];
     this.state = { key: "classChoose", values: {} };
     // Each choice of files starts a new round; an older round's answers are dropped.
@@ -63,16 +64,22 @@ export class ClassView {
       this.entries = [];
       this.render();
       this.say("classChoose");
-      const answer = await this.judging.open(taskFile);
-      if (taskFile !== this.taskFile) return;
-      if (answer.ok) this.task = answer.task;
-      else {
-        const message = answer.errors?.[currentLanguage()] ?? answer.engineFailed;
-        this.say("classFailed", { message });
-      }
+      this.opening = this.openTask(taskFile);
     }
+    await this.opening;
     this.relabel();
     if (!this.dialog.open) this.dialog.showModal();
+  }
+
+  async openTask(taskFile) {
+    const answer = await this.judging.open(taskFile);
+    if (taskFile !== this.taskFile) return;
+    if (answer.ok) {
+      this.task = answer.task;
+    } else {
+      const message = answer.errors?.[currentLanguage()] ?? answer.engineFailed;
+      this.say("classFailed", { message });
+    }
   }
 
   close() {
@@ -118,6 +125,8 @@ export class ClassView {
       this.say("classNone");
       return;
     }
+    await this.opening;
+    if (round !== this.round || !this.task) return;
     for (const [index, file] of files.entries()) {
       this.say("classJudging", { number: index + 1, count: files.length });
       const entry = await this.judgeOne(file);
@@ -130,7 +139,7 @@ export class ClassView {
   }
 
   async judgeOne({ name, bytes }) {
-    const moveLimit = this.task?.moveLimit ?? 0;
+    const { moveLimit } = this.task;
     const [verdict, checked] = await Promise.all([
       this.judging.judge(bytes),
       this.checking.check(bytes.slice(), moveLimit),
