@@ -400,6 +400,7 @@ async function start() {
     get lastPictureShown() {
       return picture.shownAt;
     },
+    builtInTask: (id) => taskMode.builtInFile(id),
     get lastVerdictShown() {
       return taskMode.verdictShownAt;
     },
