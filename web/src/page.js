@@ -49,6 +49,8 @@ let stepping = null;
 let busy = false;
 // How a run that waited for the program's bytes ended before it started: Stop or Clear pressed.
 let endedEarly = null;
+// When the last run's end reached the page, for measuring the verdict's delay.
+let runEndedAt = 0;
 // The control that had the keyboard when a run disabled it; it gets it back at the run's end.
 let focusAfterRun = null;
 // Nothing was kept, and the starting example is still as it was: a link may replace it unasked.
@@ -92,6 +94,7 @@ async function draw() {
   const movesPerSecond = Number($("speed").value);
   const request = { source, moveLimit: limit, movesPerSecond, wordLimit: -1 };
   const result = endedEarly ?? (await drawing.run(request));
+  runEndedAt = performance.now();
   setRunning(false);
   if (result.cleared) status.clear();
   else if (result.stopped) status.show("stopped");
@@ -417,6 +420,10 @@ async function start() {
     keepNow: keepProgram,
     get lastPictureShown() {
       return picture.shownAt;
+    },
+    builtInTask: (id) => taskMode.builtInFile(id),
+    get lastRunEnded() {
+      return runEndedAt;
     },
     get lastVerdictShown() {
       return taskMode.verdictShownAt;

@@ -134,6 +134,12 @@ export class TaskMode {
         this.difference.hidden = false;
       }
       this.say(verdictOf(judgement));
+      // The counts behind the verdict, for whoever compares them with turtle-render's.
+      Object.assign(this.verdict.dataset, {
+        missing: judgement.missing,
+        extra: judgement.extra,
+        cell: judgement.cell,
+      });
       if (judgement.matches && this.builtInId && !this.solved.has(this.builtInId)) {
         this.solved.add(this.builtInId);
         this.fillMenu();
@@ -143,6 +149,7 @@ export class TaskMode {
   }
 
   say([key, values]) {
+    for (const count of ["missing", "extra", "cell"]) delete this.verdict.dataset[count];
     this.verdictLine.show(key, values);
     this.verdict.dataset.verdict = key;
     this.verdict.hidden = false;
