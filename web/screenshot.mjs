@@ -9,7 +9,14 @@
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { drawAndWait, example, openPage, repository, setProgram, startBrowser } from "./tests/support.mjs";
+import {
+  drawAndWait,
+  example,
+  openPage,
+  repository,
+  setProgram,
+  startBrowser,
+} from "./tests/support.mjs";
 
 const CHROMEBOOK = { width: 1366, height: 657 };
 const PHONE = { width: 360, height: 740 };
@@ -19,20 +26,28 @@ const house = readFileSync(join(repository, "tasks/06-house.txt"), "utf8");
 
 // A class's programs for the house: two that match, the rest each wrong in its own way.
 const CLASS = {
-  "anna.txt": "p(2) f(100) ri(30) f(100) ri(120) f(100) ri(120) f(100) l(90) f(100) l(90) f(100) l(90) f(100)\n",
+  "anna.txt":
+    "p(2) f(100) ri(30) f(100) ri(120) f(100) ri(120)\n" +
+    "f(100) l(90) f(100) l(90) f(100) l(90) f(100)\n",
   "david.txt": house,
-  "eliska.txt": "p(2) f(110) ri(90) f(110) ri(90) f(110) ri(90) f(110) ri(90) f(110) ri(30) f(110) ri(120) f(110)\n",
+  "eliska.txt":
+    "p(2) f(110) ri(90) f(110) ri(90) f(110) ri(90) f(110) ri(90)\n" +
+    "f(110) ri(30) f(110) ri(120) f(110)\n",
   "filip.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)\n",
   "jana.txt": "p(2)\nri(45)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
   "karel.txt": "p(2)\nfd 100\nrt(90)\nfd 100\nrt(90)\nfd 100\n",
-  "lucie.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) l(30) f(100) l(120) f(100)\n",
+  "lucie.txt":
+    "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90)\n" +
+    "f(100) l(30) f(100) l(120) f(100)\n",
   "petr.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(30) f(100)\n",
   "tomas.txt": "",
 };
 
 // The picture is brought into view with the next display frame.
 const settled = (page) =>
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))),
+  );
 
 async function pageWithFinding(session, file, viewport, touch) {
   const { page } = await openPage(session, { viewport, touch });
@@ -68,7 +83,9 @@ async function classView(session) {
     await page.click("#class-open");
     await page.waitForSelector("#class-view[open]");
     await page.setInputFiles("#class-folder-input", folder);
-    await page.waitForFunction(() => document.getElementById("class-status").textContent.startsWith("Hotovo"));
+    await page.waitForFunction(() =>
+      document.getElementById("class-status").textContent.startsWith("Hotovo"),
+    );
     await settled(page);
     await page.screenshot({ path: join(repository, "docs", "web-class-view.png") });
   } finally {

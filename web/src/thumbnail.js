@@ -32,7 +32,8 @@ export function drawnPart(pixels, size = PICTURE_SIZE) {
   if (right < 0) return { x: 0, y: 0, side: size };
   const drawn = Math.max(right - left, bottom - top) + 1;
   const side = Math.min(size, Math.max(SMALLEST_PART, Math.ceil(drawn * 1.15) + 8));
-  const place = (low, high) => Math.min(size - side, Math.max(0, Math.round((low + high - side) / 2)));
+  const place = (low, high) =>
+    Math.min(size - side, Math.max(0, Math.round((low + high - side) / 2)));
   return { x: place(left, right), y: place(top, bottom), side };
 }
 

@@ -11,6 +11,8 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { makeBuiltInTasks } from "../built-in-tasks.mjs";
 import {
+  assertInView,
+  boxOf,
   editorText,
   nativeCheck,
   openPage,
@@ -24,7 +26,8 @@ import {
 const PROGRAMS = {
   // The roof first, then the walls the other way round: the same picture.
   "anna.txt":
-    "p(2) f(100) ri(30) f(100) ri(120) f(100) ri(120) f(100) l(90) f(100) l(90) f(100) l(90) f(100)\n",
+    "p(2) f(100) ri(30) f(100) ri(120) f(100) ri(120)\n" +
+    "f(100) l(90) f(100) l(90) f(100) l(90) f(100)\n",
   // The house turned by 45 degrees.
   "petr.txt": "p(2)\nri(45)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
   // The walls without the roof.
@@ -87,14 +90,18 @@ const LANGUAGES = {
   cs: {
     locale: "cs-CZ",
     done: "Hotovo: sedí",
-    verdict: (v) => (v.matches ? "Sedí" : `Ještě ne: chybí ${v.missing} px, navíc ${v.extra} px`),
-    findings: (n) =>
-      n === 0 ? "Kontrola nic nenašla." : `${n} ${n === 1 ? "nález" : n < 5 ? "nálezy" : "nálezů"}`,
+    verdict: (v) =>
+      v.matches ? "Sedí" : `Ještě ne: chybí ${v.missing} px, navíc ${v.extra} px`,
+    findings: (n) => {
+      if (n === 0) return "Kontrola nic nenašla.";
+      return `${n} ${n === 1 ? "nález" : n < 5 ? "nálezy" : "nálezů"}`;
+    },
   },
   en: {
     locale: "en-GB",
     done: "Done:",
-    verdict: (v) => (v.matches ? "Matches" : `Not yet: ${v.missing} px missing, ${v.extra} px extra`),
+    verdict: (v) =>
+      v.matches ? "Matches" : `Not yet: ${v.missing} px missing, ${v.extra} px extra`,
     findings: (n) => (n === 0 ? "The check found nothing." : `${n} finding${n === 1 ? "" : "s"}`),
   },
 };
@@ -134,19 +141,6 @@ function expectedCards(verdicts, language, shown = (name) => name) {
   }));
 }
 
-function box(page, selector) {
-  return page.evaluate((selector) => {
-    const { top, bottom, left, right } = document.querySelector(selector).getBoundingClientRect();
-    return { top, bottom, left, right, width: innerWidth, height: innerHeight };
-  }, selector);
-}
-
-function assertInView(place, what) {
-  const inside =
-    place.top > -1 && place.left > -1 && place.bottom < place.height + 1 && place.right < place.width + 1;
-  assert.ok(inside, `${what}: ${JSON.stringify(place)}`);
-}
-
 test("files chosen at once are judged as turtle-render judges them, the largest differences first, in view on a Chromebook", async () => {
   const names = Object.keys(PROGRAMS);
   const verdicts = nativeVerdicts(names);
@@ -156,16 +150,13 @@ test("files chosen at once are judged as turtle-render judges them, the largest 
   const requests = [];
   page.on("request", (request) => requests.push(`${request.method()} ${request.url()}`));
   await openClassView(page);
-  await page.setInputFiles(
-    "#class-files-input",
-    names.map((name) => join(folder, name)),
-  );
+  await page.setInputFiles("#class-files-input", names.map((name) => join(folder, name)));
   await waitForGrid(page, "cs");
   assert.deepEqual(await cards(page), expectedCards(verdicts, "cs"));
   assert.equal(await page.textContent("#class-status"), `Hotovo: sedí 1 z ${names.length}.`);
 
   for (const selector of ["#class-status", "#class-files", "#class-grid li:first-child"]) {
-    assertInView(await box(page, selector), selector);
+    assertInView(await boxOf(page, selector), selector);
   }
   // Nothing left the browser: the only requests were for the page's own workers.
   const own = ["draw-worker.js", "check-worker.js"].map((file) => `GET ${session.url}${file}`);
@@ -176,7 +167,8 @@ test("files chosen at once are judged as turtle-render judges them, the largest 
 test("a click opens the pupil's program, asking first where it would replace the editor's own", async () => {
   const { page, errors } = await openPage(session);
   await openClassView(page);
-  await page.setInputFiles("#class-files-input", ["anna.txt", "petr.txt", "jana.txt"].map((name) => join(folder, name)));
+  const chosen = ["anna.txt", "petr.txt", "jana.txt"].map((name) => join(folder, name));
+  await page.setInputFiles("#class-files-input", chosen);
   await waitForGrid(page, "cs");
   const card = (name) => `#class-grid li:has(.class-name:text-is("${name}")) button`;
 
