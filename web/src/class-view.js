@@ -33,7 +33,8 @@ export class ClassView {
     this.task = null;
     this.opening = Promise.resolve();
     this.entries = [];
-    this.state = { key: "classChoose", values: {} };
+    // What the status line says, as a text's name and values; nothing until the view is shown.
+    this.state = { key: "", values: {} };
     // Each choice of files starts a new round; an older round's answers are dropped.
     this.round = 0;
 
@@ -161,7 +162,7 @@ export class ClassView {
 
   say(key, values = {}) {
     this.state = { key, values };
-    this.status.textContent = t(key, values);
+    this.status.textContent = key ? t(key, values) : "";
   }
 
   // Lays the grid out in the class's order, each entry's card made once and moved into place.
