@@ -2,8 +2,8 @@
 // (1366 × 657 below the browser's bars) unless said otherwise:
 //   docs/web-page.png        after drawing the flower example with a mistake added;
 //   docs/web-page-phone.png  the same on a phone-sized screen (360 × 740, by touch);
-//   docs/web-task-solved.png the built-in house solved, drawn from Clear;
-//   docs/web-class-view.png  the class view of a class's programs against the house.
+//   docs/web-task.png        the built-in flower task solved, drawn from Clear;
+//   docs/web-class-view.png  the class view of a class's programs against the built-in house.
 // Usage: node web/screenshot.mjs   (with TURTLEDRAW_WEB set, as scripts/make-web-screenshot
 // sets it)
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -65,13 +65,14 @@ async function openHouse(page) {
 
 async function taskSolved(session) {
   const { page } = await openPage(session, { viewport: CHROMEBOOK });
-  await openHouse(page);
-  await setProgram(page, house);
+  await page.selectOption("#tasks", "flower");
+  await page.waitForSelector("body[data-task=open]");
+  await setProgram(page, readFileSync(join(repository, "tasks/13-flower.txt"), "utf8"));
   await page.waitForSelector("#findings[data-state=checked]");
   await drawAndWait(page);
   await page.waitForSelector("#verdict[data-verdict=verdictMatches]");
   await settled(page);
-  await page.screenshot({ path: join(repository, "docs", "web-task-solved.png") });
+  await page.screenshot({ path: join(repository, "docs", "web-task.png") });
 }
 
 async function classView(session) {

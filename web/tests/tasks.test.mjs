@@ -244,6 +244,22 @@ test("a verdict goes with an edit, and a picture not drawn from Clear or with an
   assert.match(await verdictText(page), /s počtem tahů 1000000\./);
 });
 
+test("after Stop, the drawing worker that takes over still judges against the open task", async () => {
+  const { page, errors } = await openPage(session);
+  await openBuiltIn(page, "square");
+  await page.selectOption("#speed", "20");
+  await setProgram(page, reference("square"));
+  await page.click("#draw");
+  await page.waitForSelector("body[data-state=running]");
+  await page.click("#stop");
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await page.isVisible("#verdict"), false, "no verdict of a stopped run");
+  await page.selectOption("#speed", "0");
+  assert.equal((await judged(page, reference("square"))).text, "Hotovo, obrázek sedí!");
+  assert.match((await judged(page, "p(2) f(100)")).text, /^Ještě ne: /);
+  assert.deepEqual(errors, []);
+});
+
 // The teacher's dialog: the task made from the editor's program; resolves with the link (or
 // null when none is offered) and the downloaded file's text.
 async function makeTask(page, { program, title, instruction, colour = false }) {
