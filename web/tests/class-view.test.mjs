@@ -1,6 +1,7 @@
 // The class view in chromium: pupils' program files, chosen at once or as a folder, judged
 // against a built-in task as turtle-render --compare judges them, with the check's count of
-// findings, the largest differences first; a click opens a program in the editor, asking first
+// findings, the largest differences first, with the page's own picture and pen left as they
+// were; a click opens a program in the editor, asking first
 // where it would replace the editor's own; nothing is sent anywhere; the grid in view on a
 // Chromebook's screen.
 import assert from "node:assert/strict";
@@ -13,9 +14,13 @@ import { makeBuiltInTasks } from "../built-in-tasks.mjs";
 import {
   assertInView,
   boxOf,
+  differingPixels,
+  drawAndWait,
   editorText,
   nativeCheck,
+  nativePixels,
   openPage,
+  pagePixels,
   repository,
   setProgram,
   startBrowser,
@@ -36,6 +41,9 @@ const PROGRAMS = {
   "broken.txt": "p(2)\nfd 100\nrt(90)\nf(100)\nri(90)\nf(1OO)\n",
   "empty.txt": "",
 };
+
+// The page's own runs around the class view's: the second goes on with the first's pen.
+const OWN_RUNS = ["p(3) c(0,120,0) f(120) ri(135) f(80)\n", "ri(90) f(60)\n"];
 
 let session;
 let folder;
@@ -106,10 +114,14 @@ const LANGUAGES = {
   },
 };
 
-// Opens the built-in house and the class view over it.
-async function openClassView(page) {
+async function openHouse(page) {
   await page.selectOption("#tasks", "house");
   await page.waitForSelector("body[data-task=open]");
+}
+
+// Opens the class view over the built-in house, opening the house first where it is not open.
+async function openClassView(page) {
+  if (!(await page.isVisible("#task"))) await openHouse(page);
   await page.click("#class-open");
   await page.waitForSelector("#class-view[open]");
 }
@@ -141,12 +153,16 @@ function expectedCards(verdicts, language, shown = (name) => name) {
   }));
 }
 
-test("files chosen at once are judged as turtle-render judges them, the largest differences first, in view on a Chromebook", async () => {
+test("files chosen at once are judged as turtle-render judges them, the largest differences first, in view on a Chromebook, the page's picture and pen left as they were", async () => {
   const names = Object.keys(PROGRAMS);
   const verdicts = nativeVerdicts(names);
   assert.ok(verdicts.some((v) => v.matches) && verdicts.some((v) => !v.matches));
   // A Chromebook's 1366 × 768, less the browser's bars.
   const { page, errors } = await openPage(session, { viewport: { width: 1366, height: 657 } });
+  await openHouse(page);
+  await setProgram(page, OWN_RUNS[0]);
+  await drawAndWait(page);
+  const pictureBefore = await pagePixels(page);
   const requests = [];
   page.on("request", (request) => requests.push(`${request.method()} ${request.url()}`));
   await openClassView(page);
@@ -154,6 +170,12 @@ test("files chosen at once are judged as turtle-render judges them, the largest 
   await waitForGrid(page, "cs");
   assert.deepEqual(await cards(page), expectedCards(verdicts, "cs"));
   assert.equal(await page.textContent("#class-status"), `Hotovo: sedí 1 z ${names.length}.`);
+  // The pupil's picture stays as it was drawn, and goes on from there.
+  assert.ok((await pagePixels(page)).equals(pictureBefore));
+  await page.keyboard.press("Escape");
+  await setProgram(page, OWN_RUNS[1]);
+  await drawAndWait(page);
+  assert.equal(differingPixels(await pagePixels(page), nativePixels(OWN_RUNS)), 0);
 
   for (const selector of ["#class-status", "#class-files", "#class-grid li:first-child"]) {
     assertInView(await boxOf(page, selector), selector);
