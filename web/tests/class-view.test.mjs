@@ -1,9 +1,8 @@
 // The class view in chromium: pupils' program files, chosen at once or as a folder, judged
 // against a built-in task as turtle-render --compare judges them, with the check's count of
 // findings, the largest differences first, with the page's own picture and pen left as they
-// were; a click opens a program in the editor, asking first
-// where it would replace the editor's own; nothing is sent anywhere; the grid in view on a
-// Chromebook's screen.
+// were; a click opens a program in the editor, asking first where it would replace the editor's
+// own; nothing is sent anywhere; the grid in view on a Chromebook's screen.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
