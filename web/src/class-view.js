@@ -218,7 +218,8 @@ export class ClassView {
   relabel() {
     this.say(this.state.key, this.state.values);
     this.relabelQuestion();
-    const title = this.task?.title?.[currentLanguage()];
+    const titles = this.task?.title ?? {};
+    const title = titles[currentLanguage()] || titles.en || titles.cs;
     this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
     for (const entry of this.entries) {
       if (!entry.card) continue;
