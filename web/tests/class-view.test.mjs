@@ -2,7 +2,8 @@
 // against a built-in task as turtle-render --compare judges them, with the check's count of
 // findings, the largest differences first, with the page's own picture and pen left as they
 // were; a click opens a program in the editor, asking first where it would replace the editor's
-// own; nothing is sent anywhere; the grid in view on a Chromebook's screen.
+// own; nothing is sent anywhere; the view's buttons and first pictures in view on a Chromebook's
+// screen and a phone's, the grid scrolling under them.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -152,12 +153,11 @@ function expectedCards(verdicts, language, shown = (name) => name) {
   }));
 }
 
-test("files chosen at once are judged as turtle-render judges them, the largest differences first, in view on a Chromebook, the page's picture and pen left as they were", async () => {
+test("files chosen at once are judged as turtle-render judges them, the largest differences first, the page's picture and pen left as they were", async () => {
   const names = Object.keys(PROGRAMS);
   const verdicts = nativeVerdicts(names);
   assert.ok(verdicts.some((v) => v.matches) && verdicts.some((v) => !v.matches));
-  // A Chromebook's 1366 × 768, less the browser's bars.
-  const { page, errors } = await openPage(session, { viewport: { width: 1366, height: 657 } });
+  const { page, errors } = await openPage(session);
   await openHouse(page);
   await setProgram(page, OWN_RUNS[0]);
   await drawAndWait(page);
@@ -176,9 +176,6 @@ test("files chosen at once are judged as turtle-render judges them, the largest 
   await drawAndWait(page);
   assert.equal(differingPixels(await pagePixels(page), nativePixels(OWN_RUNS)), 0);
 
-  for (const selector of ["#class-status", "#class-files", "#class-grid li:first-child"]) {
-    assertInView(await boxOf(page, selector), selector);
-  }
   // Nothing left the browser: the only requests were for the page's own workers.
   const own = ["draw-worker.js", "check-worker.js"].map((file) => `GET ${session.url}${file}`);
   assert.deepEqual(requests.filter((request) => !own.includes(request)), []);
@@ -249,3 +246,40 @@ test("a folder's programs, in English and then in Czech: only its text files, na
   assert.equal(await page.textContent("#class-status"), "Hotovo: sedí 1 z 2.");
   assert.deepEqual(errors, []);
 });
+
+// A Chromebook's 1366 × 768 as the browser's bars leave it and whole (a window made full
+// screen), and a phone's, by touch.
+const SCREENS = [
+  { name: "Chromebook", viewport: { width: 1366, height: 657 }, touch: false },
+  { name: "Chromebook, full screen", viewport: { width: 1366, height: 768 }, touch: false },
+  { name: "phone", viewport: { width: 360, height: 740 }, touch: true },
+];
+
+for (const { name, viewport, touch } of SCREENS) {
+  test(`${name}: the class view's buttons, its status and its first pictures are in view`, async () => {
+    const { page, errors } = await openPage(session, { viewport, touch });
+    await openClassView(page);
+    // A class of 30, more than a screen shows at once.
+    const many = Array.from({ length: 6 }, (_, copy) =>
+      Object.keys(PROGRAMS).map((file) => {
+        const path = join(folder, `${copy}-${file}`);
+        writeFileSync(path, PROGRAMS[file]);
+        return path;
+      }),
+    );
+    await page.setInputFiles("#class-files-input", many.flat());
+    await waitForGrid(page, "cs");
+    const last = await boxOf(page, "#class-grid li:last-child");
+    assert.ok(last.bottom > last.height, `${name}: the last picture is below the screen`);
+    const controls = ["#class-files", "#class-folder", "#class-close", "#class-status"];
+    for (const selector of [...controls, "#class-grid li:first-child"]) {
+      assertInView(await boxOf(page, selector), `${name}, ${selector}`);
+    }
+    // The grid scrolls on its own, under the buttons, which stay in view.
+    await page.locator("#class-grid li:last-child").scrollIntoViewIfNeeded();
+    for (const selector of [...controls, "#class-grid li:last-child"]) {
+      assertInView(await boxOf(page, selector), `${name}, scrolled, ${selector}`);
+    }
+    assert.deepEqual(errors, []);
+  });
+}
