@@ -3,10 +3,10 @@
 // example, from the server and from the page's offline copy; the walk's run time in the page
 // against the native renderer's and node's; the check's delay after a keystroke on a 1,000-line
 // program (median of nine); the page's longest pauses on a multi-megabyte program; and with the
-// built-in house open, the time from a run's end to its verdict, and the size of a house's task
-// link made in the page.
-// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task]  (all when none
-// is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
+// built-in house open, the time from a run's end to its verdict, the size of a house's task
+// link made in the page, and the class view's time for a class of thirty.
+// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]  (all
+// when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -256,6 +256,41 @@ if (measuring("task")) {
   const link = await page.inputValue("#task-link");
   const fragment = link.slice(link.indexOf("#"));
   console.log(`task link of the house: ${fragment.length} bytes after the page's address`);
+}
+
+// The class view's time for a class: thirty pupils' programs (bench/pupils/, mistakes of every
+// kind) chosen at once against the built-in house, from the choice to the last verdict shown,
+// each program drawn, judged and checked (median of three).
+if (measuring("class")) {
+  const folder = join(repository, "bench/pupils");
+  const files = readdirSync(folder).sort().slice(0, 30).map((name) => join(folder, name));
+  const { page } = await openPage(session);
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("#task:not([hidden])");
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    // From before the choice to the status's next "Hotovo", which follows the last verdict.
+    const elapsed = page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const started = performance.now();
+          const status = document.getElementById("class-status");
+          const observer = new MutationObserver(() => {
+            if (!status.textContent.startsWith("Hotovo")) return;
+            observer.disconnect();
+            resolve(performance.now() - started);
+          });
+          observer.observe(status, { childList: true, characterData: true, subtree: true });
+        }),
+    );
+    await page.setInputFiles("#class-files-input", files);
+    times.push(await elapsed);
+  }
+  const list = times.map((time) => time.toFixed(0)).join(", ");
+  const took = median(times).toFixed(0);
+  console.log(`class view, ${files.length} programs against the house: median ${took} ms (${list})`);
 }
 
 // The first picture with the page served from its offline copy: after one visit, the server is
