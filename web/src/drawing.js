@@ -154,6 +154,11 @@ export class Drawing {
     return answer;
   }
 
+  // The worker keeps the task it has; only new workers are not given it.
+  closeTask() {
+    this.openTask = null;
+  }
+
   bmp() {
     if (this.failure) return Promise.resolve(null);
     return new Promise((resolve) => {

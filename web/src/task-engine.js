@@ -1,10 +1,13 @@
 // Tasks in the drawing worker: the engine's task entry points behind the worker's messages.
 // Each message is answered by one of the same type and id; pictures are RGBA bytes, 700 × 700,
-// rows top first, sent as transferred buffers.
+// rows top first, sent as transferred buffers. From the page, Drawing.ask(message) sends one and
+// resolves with its answer; Drawing.task(bytes, name) opens a task in this worker and in every
+// worker that replaces it after Stop.
 //   { type: "task", id, bytes, name }  opens a task file (bytes: Uint8Array; name: the file's,
 //     for the error) and keeps it in the worker until the next one.
-//     → { ok: true, task: { title: { cs, en }, instruction: { cs, en }, moveLimit, colourCounts },
-//         target }  target: the task's picture, white transparent, for a faint background
+//     → { ok: true, task, target }  task: { title: { cs, en }, instruction: { cs, en },
+//         moveLimit, colourCounts }; target: the task's picture, white transparent, for a
+//         faint background
 //     → { ok: false, errors: { cs, en } }  why the file cannot be read, in each language
 //   { type: "judge", id }  judges the worker's picture as it is now against the open task; the
 //     page judges only a picture drawn from Clear with the task's move limit.
@@ -112,9 +115,13 @@ function makeTask(module, { id, source, moveLimit, colourCounts, title, instruct
       return made ? module.UTF8ToString(made) : null;
     }),
   );
-  if (text !== null) postMessage({ type: "make-task", id, ok: true, text });
-  else if (module._turtle_task_made_blank()) postMessage({ type: "make-task", id, ok: false, blank: true });
-  else postMessage({ type: "make-task", id, ok: false, error: error(module) });
+  const answer =
+    text !== null
+      ? { ok: true, text }
+      : module._turtle_task_made_blank()
+        ? { ok: false, blank: true }
+        : { ok: false, error: error(module) };
+  postMessage({ type: "make-task", id, ...answer });
 }
 
 export const taskHandlers = {

@@ -45,7 +45,11 @@ export class TaskMode {
     this.builtInId = null;
     // Counts the changes of program and picture: a judgement of an older one is not shown.
     this.changes = 0;
-    this.builtIn = builtInTasks.map(({ id, file }) => ({ id, file, title: JSON.parse(file).title }));
+    this.builtIn = builtInTasks.map(({ id, file }) => ({
+      id,
+      file,
+      title: JSON.parse(file).title,
+    }));
     this.showTarget.addEventListener("change", () => {
       this.target.hidden = !this.showTarget.checked;
     });
@@ -96,7 +100,7 @@ export class TaskMode {
     this.task = null;
     this.builtInId = null;
     this.changed();
-    this.drawing.openTask = null;
+    this.drawing.closeTask();
     this.panel.hidden = true;
     wipe(this.target);
     delete document.body.dataset.task;

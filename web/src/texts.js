@@ -102,7 +102,10 @@ export const texts = {
   verdictNeedsClear: () =>
     _("Press Clear to wipe the picture and draw again: then I can tell whether it matches."),
   verdictMoveLimit: (values) =>
-    _("This task is drawn with the move limit {limit}. Set it, press Clear and draw again.", values),
+    _(
+      "This task is drawn with the move limit {limit}. Set it, press Clear and draw again.",
+      values,
+    ),
   topLeft: () => _("at the top left"),
   top: () => _("at the top"),
   topRight: () => _("at the top right"),
@@ -133,7 +136,10 @@ export const texts = {
   taskMade: () => _("The link is on the clipboard and in the field below."),
   taskMadeNoClipboard: () => _("The link is in the field below: copy it from there."),
   taskTooLong: (values) =>
-    _("The task is too big for a link ({kb} KB, 64 KB is the most). Download it as a file.", values),
+    _(
+      "The task is too big for a link ({kb} KB, 64 KB is the most). Download it as a file.",
+      values,
+    ),
   taskNeedsTitle: () => _("Write the task's title."),
   taskBlank: () => _("The program draws nothing, so there is no picture for a task."),
   taskNotMade: (values) => _("The task could not be made: {message}", values),

@@ -2,7 +2,8 @@
 // part of the picture where most of the difference is; the tick kept over a reload; the target's
 // switch; no verdict of a program that has changed since; the teacher's task link and file read
 // back by turtle-render, and a task file of turtle-render's opened in the page; a task link that
-// leaves the pupil's program as it is.
+// leaves the pupil's program as it is; the drawing worker's judging of a program drawn alone,
+// which the class view uses.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -257,6 +258,54 @@ test("after Stop, the drawing worker that takes over still judges against the op
   await page.selectOption("#speed", "0");
   assert.equal((await judged(page, reference("square"))).text, "Hotovo, obrázek sedí!");
   assert.match((await judged(page, "p(2) f(100)")).text, /^Ještě ne: /);
+  assert.deepEqual(errors, []);
+});
+
+test("the drawing worker judges a program drawn alone as turtle-render does, its picture left as it was", async () => {
+  const { page, errors } = await openPage(session);
+  const file = await page.evaluate(() => window.turtledraw.builtInTask("house"));
+  const programs = [reference("house"), ...WRONG];
+  const native = nativeVerdicts(writeTemporary(file, "task"), programs);
+  const answers = await page.evaluate(
+    async ({ file, programs }) => {
+      const worker = new Worker("draw-worker.js");
+      worker.postMessage({ type: "engine", module: null });
+      const ask = (message) =>
+        new Promise((resolve) => {
+          worker.onmessage = ({ data }) => resolve(data);
+          worker.postMessage(message);
+        });
+      const encode = (text) => new TextEncoder().encode(text);
+      const base64 = (bytes) => {
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000) {
+          text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        }
+        return btoa(text);
+      };
+      await ask({ type: "task", id: 1, bytes: encode(file), name: "house.task" });
+      const judged = [];
+      for (const [index, program] of programs.entries()) {
+        const source = encode(program);
+        const answer = await ask({ type: "judge-program", id: 2 + index, source });
+        const { matches, missing, extra, cell, picture } = answer;
+        judged.push({ matches, missing, extra, cell, picture: base64(picture) });
+      }
+      // The worker's own picture is still white: nothing of the programs was drawn on it.
+      const own = await ask({ type: "judge", id: 99 });
+      worker.terminate();
+      return { judged, own: { missing: own.missing, extra: own.extra } };
+    },
+    { file, programs },
+  );
+  for (const [index, answer] of answers.judged.entries()) {
+    const { picture, ...verdict } = answer;
+    assert.deepEqual(verdict, native[index], programs[index]);
+    const drawn = Buffer.from(picture, "base64");
+    assert.equal(cellOfMost(drawn), native[index].cell, "the difference drawn on the picture");
+  }
+  assert.equal(answers.own.extra, 0, "the worker's picture has no ink");
+  assert.ok(answers.own.missing > 0);
   assert.deepEqual(errors, []);
 });
 
