@@ -5,8 +5,8 @@
 // program (median of nine); the page's longest pauses on a multi-megabyte program; and with the
 // built-in house open, the time from a run's end to its verdict, the size of a house's task
 // link made in the page, and the class view's time for a class of thirty.
-// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]  (all
-// when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
+// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]
+// (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";

@@ -17,8 +17,8 @@ const line = (from, to, y) => Array.from({ length: to - from + 1 }, (_, i) => [f
 
 for (const [what, pixels, expected] of [
   ["all white: the whole picture", [], { x: 0, y: 0, side: SIZE }],
-  ["a dot in the middle: the smallest part, around it", [[350, 350]], { x: 280, y: 280, side: 140 }],
-  ["a dot in a corner: the smallest part, within the picture", [[0, 699]], { x: 0, y: 560, side: 140 }],
+  ["a dot in the middle: the smallest part around it", [[350, 350]], { x: 280, y: 280, side: 140 }],
+  ["a dot in a corner: the smallest part, inside", [[0, 699]], { x: 0, y: 560, side: 140 }],
   ["a line of 301: it and a margin", line(200, 500, 100), { x: 173, y: 0, side: 355 }],
   ["ink at both edges: the whole picture", [[0, 0], [699, 699]], { x: 0, y: 0, side: SIZE }],
 ]) {
