@@ -9,7 +9,7 @@ const isHidden = (path) => path.split("/").some((part) => part.startsWith("."));
 
 // The name under which a file is shown: its path inside the folder chosen (a pupil's own folder
 // says whose it is: "anna/ukol.txt"), or its name when it was chosen on its own.
-export function shownName(file) {
+function shownName(file) {
   const path = file.webkitRelativePath || "";
   const inside = path.split("/").slice(1).join("/");
   return inside || file.name;

@@ -5,7 +5,7 @@ const group = (entry) => (entry.error ? 0 : entry.matches ? 2 : 1);
 const difference = (entry) => (entry.error ? 0 : entry.missing + entry.extra);
 const collator = new Intl.Collator(undefined, { numeric: true });
 
-export function compareEntries(a, b) {
+function compareEntries(a, b) {
   return (
     group(a) - group(b) ||
     difference(b) - difference(a) ||

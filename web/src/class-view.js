@@ -75,12 +75,9 @@ export class ClassView {
   async openTask(taskFile) {
     const answer = await this.judging.open(taskFile);
     if (taskFile !== this.taskFile) return;
-    if (answer.ok) {
-      this.task = answer.task;
-    } else {
-      const message = answer.errors?.[currentLanguage()] ?? answer.engineFailed;
-      this.say("classFailed", { message });
-    }
+    if (answer.ok) this.task = answer.task;
+    else if (answer.errors) this.say("taskBroken", { errors: answer.errors });
+    else this.say("engineFailed", { message: answer.engineFailed });
   }
 
   close() {
