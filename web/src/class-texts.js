@@ -18,6 +18,7 @@ export const classTexts = {
   classMatches: () => _("Matches"),
   classDiffers: (values) => _("Not yet: {missing} px missing, {extra} px extra", values),
   classFailed: (values) => _("Cannot be drawn: {message}", values),
+  classNoFindings: () => _("No findings"),
   classPictureLabel: (values) => _("What {name} draws, with the difference", values),
   classReplace: (values) => _("Open {name}? It replaces the program in the editor.", values),
   classReplaceOpen: (values) => _("Open {name}", values),

@@ -206,7 +206,7 @@ export class ClassView {
       entry.findings === undefined
         ? ""
         : entry.findings === 0
-          ? t("noFindings")
+          ? t("classNoFindings")
           : t("findingsCount", { count: entry.findings });
     entry.thumbnail?.setAttribute("aria-label", t("classPictureLabel", { name: entry.name }));
   }

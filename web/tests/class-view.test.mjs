@@ -101,7 +101,7 @@ const LANGUAGES = {
     verdict: (v) =>
       v.matches ? "Sedí" : `Ještě ne: chybí ${v.missing} px, navíc ${v.extra} px`,
     findings: (n) => {
-      if (n === 0) return "Kontrola nic nenašla.";
+      if (n === 0) return "Bez nálezů";
       return `${n} ${n === 1 ? "nález" : n < 5 ? "nálezy" : "nálezů"}`;
     },
   },
@@ -110,7 +110,7 @@ const LANGUAGES = {
     done: "Done:",
     verdict: (v) =>
       v.matches ? "Matches" : `Not yet: ${v.missing} px missing, ${v.extra} px extra`,
-    findings: (n) => (n === 0 ? "The check found nothing." : `${n} finding${n === 1 ? "" : "s"}`),
+    findings: (n) => (n === 0 ? "No findings" : `${n} finding${n === 1 ? "" : "s"}`),
   },
 };
 
