@@ -39,6 +39,12 @@ function assertInView(place, what) {
   assert.ok(inside, `${what}: ${JSON.stringify(place)}`);
 }
 
+// The page scrolls with the next display frame after a run's end: two frames on, it has.
+const afterScrolling = (page) =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
 async function waitForFindings(page) {
   await page.waitForSelector("#findings[data-state=checked]");
 }
@@ -50,11 +56,13 @@ for (const { name, viewport, touch } of SCREENS) {
     await waitForFindings(page);
     await page.click("#draw");
     await page.waitForSelector("body[data-state=idle]");
+    await afterScrolling(page);
     assertInView(await box(page, ".frame"), `${name}, drawn`);
 
     await page.evaluate(() => scrollTo(0, 0));
     await page.click("#step");
     await page.waitForSelector("body[data-state=idle]");
+    await afterScrolling(page);
     assertInView(await box(page, ".frame"), `${name}, a step`);
     assert.deepEqual(errors, []);
   });
@@ -103,9 +111,6 @@ for (const { name, viewport } of SCREENS.filter((screen) => screen.touch)) {
     assert.deepEqual(await shortControls(page), []);
   });
 }
-
-const afterScrolling = (page) =>
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 for (const { name, viewport, touch } of [SCREENS[0], SCREENS[2]]) {
   test(`${name}: a task's instruction is in view, and after a run its verdict and the picture`, async () => {
