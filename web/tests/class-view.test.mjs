@@ -283,3 +283,15 @@ for (const { name, viewport, touch } of SCREENS) {
     assert.deepEqual(errors, []);
   });
 }
+
+test("files chosen while others are still judged take their place", async () => {
+  const { page, errors } = await openPage(session, { locale: LANGUAGES.en.locale });
+  await openClassView(page);
+  const first = Object.keys(PROGRAMS).map((name) => join(folder, name));
+  await page.setInputFiles("#class-files-input", first);
+  await page.setInputFiles("#class-files-input", [join(folder, "petr.txt")]);
+  await waitForGrid(page, "en");
+  assert.deepEqual(await cards(page), expectedCards(nativeVerdicts(["petr.txt"]), "en"));
+  assert.equal(await page.textContent("#class-status"), "Done: 0 of 1 match.");
+  assert.deepEqual(errors, []);
+});
