@@ -1,12 +1,15 @@
 // Builds the page into one folder: the bundled scripts, the static files and the engine. The
 // script that starts the drawing worker is written into the page itself, so that the worker
 // starts without waiting for a fetch, and so are the page's texts in its first language. The
-// translation catalogues, po/*.po, go into the page's scripts as the module "page-catalogues".
-// Last, Workbox lists every file of the folder in the service worker, for the offline copy.
-// Usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER
+// translation catalogues, po/*.po, go into the page's scripts as the module "page-catalogues",
+// and the built-in tasks, made by TASK_MAKER (turtle-render, or the WebAssembly one's .js), as
+// "built-in-tasks". Last, Workbox lists every file of the folder in the service worker, for the
+// offline copy.
+// Usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER TASK_MAKER
 import { build } from "esbuild";
 import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { builtInTasksModule, makeBuiltInTasks } from "./built-in-tasks.mjs";
 import { cataloguesModule, readCatalogues } from "./catalogues.mjs";
 import { writeOfflineCopy } from "./offline-copy.mjs";
 import { writeTexts } from "./page-html.mjs";
@@ -14,26 +17,30 @@ import { writeTexts } from "./page-html.mjs";
 // The pupils' language: the page is painted in it before its script has read the browser's.
 const FIRST_LANGUAGE = "cs";
 
-const [engine, out] = process.argv.slice(2);
-if (!engine || !out) {
-  console.error("usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER");
+const [engine, out, taskMaker] = process.argv.slice(2);
+if (!engine || !out || !taskMaker) {
+  console.error("usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER TASK_MAKER");
   process.exit(2);
 }
 const here = new URL(".", import.meta.url).pathname;
 
+// A module whose source the build makes.
+function madeModule(name, contents) {
+  return {
+    name,
+    setup(build) {
+      build.onResolve({ filter: new RegExp(`^${name}$`) }, () => ({ path: name, namespace: name }));
+      build.onLoad({ filter: /.*/, namespace: name }, () => ({ contents, loader: "js" }));
+    },
+  };
+}
+
 const catalogues = cataloguesModule(readCatalogues(join(here, "../po")));
-const cataloguesPlugin = {
-  name: "page-catalogues",
-  setup(build) {
-    const module = { path: "page-catalogues", namespace: "po" };
-    build.onResolve({ filter: /^page-catalogues$/ }, () => module);
-    build.onLoad({ filter: /.*/, namespace: "po" }, () => ({ contents: catalogues, loader: "js" }));
-  },
-};
+const tasks = builtInTasksModule(await makeBuiltInTasks(join(here, "../tasks"), taskMaker));
 
 const options = {
   bundle: true,
-  plugins: [cataloguesPlugin],
+  plugins: [madeModule("page-catalogues", catalogues), madeModule("built-in-tasks", tasks)],
   loader: { ".txt": "binary" },
   alias: { "turtle-engine": resolve(engine, "turtle-engine.js") },
   format: "iife",

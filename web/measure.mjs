@@ -2,9 +2,11 @@
 // worker's included (gzip -9); the time from opening the page to the first picture of an
 // example, from the server and from the page's offline copy; the walk's run time in the page
 // against the native renderer's and node's; the check's delay after a keystroke on a 1,000-line
-// program (median of nine); and the page's longest pauses on a multi-megabyte program.
-// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause]   (all when none
-// is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
+// program (median of nine); the page's longest pauses on a multi-megabyte program; and with the
+// built-in house open, the time from a run's end to its verdict, the size of a house's task
+// link made in the page, and the class view's time for a class of thirty.
+// Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]
+// (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -220,6 +222,75 @@ if (measuring("pause")) {
     () => page.click("#draw"),
     () => page.waitForSelector("body[data-state=idle]", { timeout: 120_000 }),
   );
+}
+
+// The verdict's delay: from a run's end reaching the page to its verdict shown, with the built-in
+// house open, for the house's own program and a wrong one in turn (median of ten). Then the
+// teacher's task link for the house, made in the page as a teacher makes it.
+if (measuring("task")) {
+  const { tasks } = JSON.parse(readFileSync(join(repository, "tasks/tasks.json"), "utf8"));
+  const house = tasks.find((task) => task.id === "house");
+  const program = readFileSync(join(repository, "tasks", house.program), "utf8");
+  const { page } = await openPage(session);
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("#task:not([hidden])");
+  const delays = [];
+  for (let i = 0; i < 10; ++i) {
+    await page.click("#clear");
+    await setProgram(page, i % 2 ? "p(2) f(100) ri(90) f(100)" : program);
+    await drawAndWait(page);
+    await page.waitForSelector("#verdict:not([hidden])");
+    delays.push(
+      await page.evaluate(() => window.turtledraw.lastVerdictShown - window.turtledraw.lastRunEnded),
+    );
+  }
+  const list = delays.map((delay) => delay.toFixed(1)).join(", ");
+  console.log(`verdict after a run's end, the house: median ${median(delays).toFixed(1)} ms (${list})`);
+
+  await setProgram(page, program);
+  await page.click("#make-task");
+  await page.fill("#task-maker-title", house.title.cs);
+  await page.fill("#task-maker-instruction", house.instruction.cs);
+  await page.click("#task-maker-make");
+  await page.waitForSelector("#task-link", { state: "visible" });
+  const link = await page.inputValue("#task-link");
+  const fragment = link.slice(link.indexOf("#"));
+  console.log(`task link of the house: ${fragment.length} bytes after the page's address`);
+}
+
+// The class view's time for a class: thirty pupils' programs (bench/pupils/, mistakes of every
+// kind) chosen at once against the built-in house, from the choice to the last verdict shown,
+// each program drawn, judged and checked (median of three).
+if (measuring("class")) {
+  const folder = join(repository, "bench/pupils");
+  const files = readdirSync(folder).sort().slice(0, 30).map((name) => join(folder, name));
+  const { page } = await openPage(session);
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("#task:not([hidden])");
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    // From before the choice to the status's next "Hotovo", which follows the last verdict.
+    const elapsed = page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const started = performance.now();
+          const status = document.getElementById("class-status");
+          const observer = new MutationObserver(() => {
+            if (!status.textContent.startsWith("Hotovo")) return;
+            observer.disconnect();
+            resolve(performance.now() - started);
+          });
+          observer.observe(status, { childList: true, characterData: true, subtree: true });
+        }),
+    );
+    await page.setInputFiles("#class-files-input", files);
+    times.push(await elapsed);
+  }
+  const list = times.map((time) => time.toFixed(0)).join(", ");
+  const took = median(times).toFixed(0);
+  console.log(`class view, ${files.length} programs against the house: median ${took} ms (${list})`);
 }
 
 // The first picture with the page served from its offline copy: after one visit, the server is

@@ -1,26 +1,102 @@
-// Remakes the README's pictures of the page in headless chromium: docs/web-page.png on a
-// Chromebook-sized screen (1366 × 657 below the browser's bars) after drawing the flower example
-// with a mistake added, and docs/web-page-phone.png on a phone-sized one (360 × 740, by touch)
-// after Vykreslit. Usage: node web/screenshot.mjs   (with TURTLEDRAW_WEB set, as
-// scripts/make-web-screenshot sets it)
+// Remakes the README's pictures of the page in headless chromium, on a Chromebook-sized screen
+// (1366 × 657 below the browser's bars) unless said otherwise:
+//   docs/web-page.png        after drawing the flower example with a mistake added;
+//   docs/web-page-phone.png  the same on a phone-sized screen (360 × 740, by touch);
+//   docs/web-task.png        the built-in flower task solved, drawn from Clear;
+//   docs/web-class-view.png  the class view of a class's programs against the built-in house.
+// Usage: node web/screenshot.mjs   (with TURTLEDRAW_WEB set, as scripts/make-web-screenshot
+// sets it)
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { drawAndWait, example, openPage, repository, setProgram, startBrowser } from "./tests/support.mjs";
+import {
+  drawAndWait,
+  example,
+  openPage,
+  repository,
+  setProgram,
+  startBrowser,
+} from "./tests/support.mjs";
 
-const SCREENS = [
-  { file: "web-page.png", viewport: { width: 1366, height: 657 }, touch: false },
-  { file: "web-page-phone.png", viewport: { width: 360, height: 740 }, touch: true },
-];
+const CHROMEBOOK = { width: 1366, height: 657 };
+const PHONE = { width: 360, height: 740 };
 // A pupil's slip from another turtle language, for a finding with its fix beside the editor.
 const program = `${example("flower").toString().trimEnd()}\nrt(90)\n`;
+const house = readFileSync(join(repository, "tasks/06-house.txt"), "utf8");
 
-const session = await startBrowser();
-for (const { file, viewport, touch } of SCREENS) {
+// A class's programs for the house: two that match, the rest each wrong in its own way.
+const CLASS = {
+  "anna.txt":
+    "p(2) f(100) ri(30) f(100) ri(120) f(100) ri(120)\n" +
+    "f(100) l(90) f(100) l(90) f(100) l(90) f(100)\n",
+  "david.txt": house,
+  "eliska.txt":
+    "p(2) f(110) ri(90) f(110) ri(90) f(110) ri(90) f(110) ri(90)\n" +
+    "f(110) ri(30) f(110) ri(120) f(110)\n",
+  "filip.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)\n",
+  "jana.txt": "p(2)\nri(45)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
+  "karel.txt": "p(2)\nfd 100\nrt(90)\nfd 100\nrt(90)\nfd 100\n",
+  "lucie.txt":
+    "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90)\n" +
+    "f(100) l(30) f(100) l(120) f(100)\n",
+  "petr.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(30) f(100)\n",
+  "tomas.txt": "",
+};
+
+// The picture is brought into view with the next display frame.
+const settled = (page) =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))),
+  );
+
+async function pageWithFinding(session, file, viewport, touch) {
   const { page } = await openPage(session, { viewport, touch });
   await setProgram(page, program);
   await page.waitForSelector("#findings[data-state=checked]");
   await drawAndWait(page);
-  // The picture is brought into view with the next display frame.
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+  await settled(page);
   await page.screenshot({ path: join(repository, "docs", file) });
 }
+
+async function openHouse(page) {
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("body[data-task=open]");
+}
+
+async function taskSolved(session) {
+  const { page } = await openPage(session, { viewport: CHROMEBOOK });
+  await page.selectOption("#tasks", "flower");
+  await page.waitForSelector("body[data-task=open]");
+  await setProgram(page, readFileSync(join(repository, "tasks/13-flower.txt"), "utf8"));
+  await page.waitForSelector("#findings[data-state=checked]");
+  await drawAndWait(page);
+  await page.waitForSelector("#verdict[data-verdict=verdictMatches]");
+  await settled(page);
+  await page.screenshot({ path: join(repository, "docs", "web-task.png") });
+}
+
+async function classView(session) {
+  const folder = mkdtempSync(join(tmpdir(), "turtledraw-class-"));
+  try {
+    for (const [name, text] of Object.entries(CLASS)) writeFileSync(join(folder, name), text);
+    const { page } = await openPage(session, { viewport: CHROMEBOOK });
+    await openHouse(page);
+    await page.click("#class-open");
+    await page.waitForSelector("#class-view[open]");
+    await page.setInputFiles("#class-folder-input", folder);
+    await page.waitForFunction(() =>
+      document.getElementById("class-status").textContent.startsWith("Hotovo"),
+    );
+    await settled(page);
+    await page.screenshot({ path: join(repository, "docs", "web-class-view.png") });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+const session = await startBrowser();
+await pageWithFinding(session, "web-page.png", CHROMEBOOK, false);
+await pageWithFinding(session, "web-page-phone.png", PHONE, true);
+await taskSolved(session);
+await classView(session);
 await session.close();

@@ -20,11 +20,6 @@ namespace {
 constexpr const char* kSourceFile = "/prog.txt";
 constexpr const char* kCommandFile = "/data.txt";
 
-PageHost& Host() {
-  static PageHost host;
-  return host;
-}
-
 std::string& LastError() {
   static std::string error;
   return error;
@@ -69,6 +64,11 @@ StepPlace& Step() {
 
 }  // namespace
 
+PageHost& ThePageHost() {
+  static PageHost host;
+  return host;
+}
+
 // Hands the page the frame just filled; the worker's script posts it.
 EM_JS(void, turtle_show_frame, (), { Module["onFrame"](); });
 
@@ -84,10 +84,10 @@ EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t siz
   step = {};
   try {
     WriteProgramFile(kSourceFile, source, size);
-    Host().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
+    ThePageHost().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
     TurtleRunWatch watch;
     if (wordLimit >= 0) watch = {&step.Map, &step};
-    RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), Host(), nullptr, watch);
+    RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), ThePageHost(), nullptr, watch);
     return true;
   } catch (const Exception& error) {
     LastError() = error.Message();
@@ -118,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_error() {
 
 // The picture as RGBA bytes, rows top first, as a canvas takes them.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_frame() {
-  const TBitmap& bitmap = Host().Bitmap();
+  const TBitmap& bitmap = ThePageHost().Bitmap();
   std::uint8_t* out = Frame().data();
   for (int y = 0; y < bitmap.Height(); ++y) {
     const TPixel* row = bitmap.Row(y);
@@ -140,7 +140,7 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* turtle_frame_buffer() {
 // Takes the picture from the RGBA bytes in the frame buffer: the page's picture after a worker
 // that was stopped.
 EMSCRIPTEN_KEEPALIVE void turtle_load_frame() {
-  TBitmap& bitmap = Host().Bitmap();
+  TBitmap& bitmap = ThePageHost().Bitmap();
   const std::uint8_t* in = Frame().data();
   for (int y = 0; y < bitmap.Height(); ++y) {
     TPixel* row = bitmap.Row(y);
@@ -151,30 +151,30 @@ EMSCRIPTEN_KEEPALIVE void turtle_load_frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE int turtle_pen_width() {
-  return Host().Canvas().Pen.Width();
+  return ThePageHost().Canvas().Pen.Width();
 }
 EMSCRIPTEN_KEEPALIVE std::uint32_t turtle_pen_color() {
-  return Host().Canvas().Pen.Color;
+  return ThePageHost().Canvas().Pen.Color;
 }
 EMSCRIPTEN_KEEPALIVE void turtle_set_pen(int width, std::uint32_t color) {
-  Host().Canvas().Pen.SetWidth(width);
-  Host().Canvas().Pen.Color = color;
+  ThePageHost().Canvas().Pen.SetWidth(width);
+  ThePageHost().Canvas().Pen.Color = color;
 }
 
 // The last run's forward moves with the pen down (a number, as a double for JavaScript).
 EMSCRIPTEN_KEEPALIVE double turtle_pen_down_moves() {
-  return static_cast<double>(Host().PenDownMoves());
+  return static_cast<double>(ThePageHost().PenDownMoves());
 }
 
 EMSCRIPTEN_KEEPALIVE void turtle_clear() {
-  Host().Clear();
+  ThePageHost().Clear();
 }
 
 // The picture as the window saves it; turtle_bmp_size() tells its length.
 EMSCRIPTEN_KEEPALIVE const unsigned char* turtle_bmp() {
   std::vector<unsigned char>& bmp = Bmp();
   bmp.clear();
-  WriteBmp(Host().Bitmap(), [&bmp](std::span<const unsigned char> piece) {
+  WriteBmp(ThePageHost().Bitmap(), [&bmp](std::span<const unsigned char> piece) {
     bmp.insert(bmp.end(), piece.begin(), piece.end());
     return true;
   });

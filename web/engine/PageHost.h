@@ -49,3 +49,6 @@ class PageHost : public TurtleHost {
   Clock::time_point started_;
   Clock::time_point lastFrame_;
 };
+
+// The page's own host, whose picture the drawing worker's runs draw on and its tasks judge.
+PageHost& ThePageHost();

@@ -1,9 +1,11 @@
 // The drawing worker: runs programs on the engine's picture and posts frames while it draws, each
-// with the rows that changed since the last. The page holds the picture between workers, so a
-// worker that was ended can be replaced.
+// with the rows that changed since the last; judges pictures against a task (task-engine.js). The
+// page holds the picture and the open task between workers, so a worker that was ended can be
+// replaced.
 import { COMPILING_WORKER } from "./worker-start.js";
 import { loadEngine, viewPicture, writeBytes } from "./engine.js";
 import { PictureChanges } from "./picture-changes.js";
+import { taskHandlers } from "./task-engine.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread
 // sets the editor up. Later workers get the engine's module, as an earlier worker compiled it,
@@ -55,6 +57,7 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
 }
 
 const handlers = {
+  ...taskHandlers,
   run,
   load(module, { pixels, pen }) {
     module.HEAPU8.set(pixels, module._turtle_frame_buffer());

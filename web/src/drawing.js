@@ -10,6 +10,11 @@ export class Drawing {
     this.picture = picture;
     this.running = null;
     this.module = null;
+    // The answers awaited from the worker, by their message's id; and the task file open in it,
+    // which a new worker is given again.
+    this.awaited = new Map();
+    this.lastId = 0;
+    this.openTask = null;
     // The engine's compiled module, for the checking worker.
     this.compiled = new Promise((resolve, reject) => {
       this.compiledArrived = resolve;
@@ -36,6 +41,10 @@ export class Drawing {
     this.worker = worker;
     // Asked of every new worker until one answers: the first may be stopped before it does.
     if (!this.module) worker.postMessage({ type: "compiled" });
+    if (this.openTask) {
+      const { bytes, name } = this.openTask;
+      worker.postMessage({ type: "task", bytes: bytes.slice(), name });
+    }
   }
 
   newWorker() {
@@ -55,6 +64,9 @@ export class Drawing {
       this.finish({ ...data, drew });
     } else if (data.type === "failed") {
       this.failed(data.error);
+    } else if (this.awaited.has(data.id)) {
+      this.awaited.get(data.id)(data);
+      this.awaited.delete(data.id);
     } else if (data.type === "bmp") {
       this.bmpWaiting?.(data.bytes);
       this.bmpWaiting = null;
@@ -68,6 +80,7 @@ export class Drawing {
     this.compiledFailed(what);
     this.bmpWaiting?.(null);
     this.bmpWaiting = null;
+    this.endAwaited({ ok: false, engineFailed: what });
     this.finish({ ok: false, engineFailed: what });
   }
 
@@ -96,6 +109,7 @@ export class Drawing {
   stop(outcome = { ok: true, stopped: true }) {
     if (!this.isRunning()) return;
     this.worker.terminate();
+    this.endAwaited({ ok: false, stopped: true });
     // The rows that arrived are all painted: the picture stays as the pupil sees it.
     this.picture.paint();
     this.start();
@@ -115,6 +129,34 @@ export class Drawing {
   load(snapshot) {
     this.picture.restore(snapshot);
     this.worker.postMessage({ type: "load", pixels: snapshot.pixels.slice(), pen: snapshot.pen });
+  }
+
+  endAwaited(answer) {
+    for (const resolve of this.awaited.values()) resolve(answer);
+    this.awaited.clear();
+  }
+
+  // A request to the worker (its messages are told in task-engine.js); resolves with its
+  // answer, or with { ok: false } and why when the engine failed or the worker was stopped.
+  ask(message, transfer = []) {
+    if (this.failure) return Promise.resolve({ ok: false, engineFailed: this.failure });
+    const id = ++this.lastId;
+    return new Promise((resolve) => {
+      this.awaited.set(id, resolve);
+      this.worker.postMessage({ ...message, id }, transfer);
+    });
+  }
+
+  // Opens a task file in the worker, and in every worker after it once it could be read.
+  async task(bytes, name) {
+    const answer = await this.ask({ type: "task", bytes: bytes.slice(), name });
+    if (answer.ok) this.openTask = { bytes: bytes.slice(), name };
+    return answer;
+  }
+
+  // The worker keeps the task it has; only new workers are not given it.
+  closeTask() {
+    this.openTask = null;
   }
 
   bmp() {

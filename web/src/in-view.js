@@ -3,13 +3,14 @@
 // scrolled out of view.
 import { t } from "./texts.js";
 
-// Scrolls the least that shows the whole picture, if part of it is out of view. The editor
-// scrolls to a step's word when it next lays itself out: the picture comes after it.
+// Scrolls the least that shows the whole picture, and a task's verdict above it, if part of them
+// is out of view. The editor scrolls to a step's word when it next lays itself out: the picture
+// comes after it.
 export function showPicture() {
   requestAnimationFrame(() => {
-    const frame = document.querySelector(".frame");
-    const box = frame.getBoundingClientRect();
-    if (box.top < 0 || box.bottom > innerHeight) frame.scrollIntoView({ block: "nearest" });
+    const view = document.querySelector(".view");
+    const box = view.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > innerHeight) view.scrollIntoView({ block: "nearest" });
   });
 }
 

@@ -2,6 +2,7 @@
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
+import { ClassView } from "./class-view.js";
 import { createEditor } from "./editor.js";
 import { Drawing } from "./drawing.js";
 import { download } from "./downloads.js";
@@ -19,9 +20,14 @@ import { relabelEditor } from "./editor-texts.js";
 import { SharedLinks } from "./shared-link.js";
 import { runStatus, Status } from "./status.js";
 import { Stepping } from "./stepping.js";
-import { setLanguage } from "./texts.js";
+import { readKeptTask } from "./kept-task.js";
+import { isTaskLink, readTaskLink } from "./task-link.js";
+import { TaskMaker } from "./task-maker.js";
+import { TaskMode } from "./task-mode.js";
+import { setLanguage, t } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
 const OPENED = "turtledraw.opened";
 
 // The page's texts in the language last chosen, ahead of the editor, which takes its words too.
@@ -35,6 +41,7 @@ const status = new Status($("status"));
 const kept = new KeptProgram();
 const checking = new Checking(drawing.compiled);
 const findingsCount = new FindingsCount($("findings-count"), $("findings"));
+const classView = new ClassView({ compiled: drawing.compiled, open: openFromClass });
 let editor = null;
 let stepping = null;
 // Set from a press of Vykreslit or a step until its run has ended, the wait for the program's
@@ -42,10 +49,15 @@ let stepping = null;
 let busy = false;
 // How a run that waited for the program's bytes ended before it started: Stop or Clear pressed.
 let endedEarly = null;
+// When the last run's end reached the page, for measuring the verdict's delay.
+let runEndedAt = 0;
 // The control that had the keyboard when a run disabled it; it gets it back at the run's end.
 let focusAfterRun = null;
 // Nothing was kept, and the starting example is still as it was: a link may replace it unasked.
 let startingExample = false;
+// The bytes last opened from the class view: while the editor shows them unedited, another
+// pupil's program replaces them unasked.
+let openedFromClass = null;
 
 const currentBytes = () => program.bytes(editor.state.doc);
 // The move limit that runs and checks use: the field's text as the window reads it, anything
@@ -77,10 +89,12 @@ async function draw() {
   status.show("running");
   showPicture();
   const limit = moveLimit();
+  const judging = taskMode.runStarting(picture.isClear(), limit);
   const source = (await currentBytes()).slice();
   const movesPerSecond = Number($("speed").value);
   const request = { source, moveLimit: limit, movesPerSecond, wordLimit: -1 };
   const result = endedEarly ?? (await drawing.run(request));
+  runEndedAt = performance.now();
   setRunning(false);
   if (result.cleared) status.clear();
   else if (result.stopped) status.show("stopped");
@@ -88,6 +102,8 @@ async function draw() {
   else showFailure(result);
   // The findings' list may have grown above the picture while it drew.
   if (!result.cleared) showPicture();
+  await taskMode.runEnded(result, judging);
+  if (!$("verdict").hidden) showPicture();
 }
 
 function showFailure(result) {
@@ -105,6 +121,7 @@ function clear() {
   stepping.end();
   drawing.clear();
   status.clear();
+  taskMode.changed();
 }
 
 // The program is kept in the browser a moment after typing stops, and at once when the page is
@@ -128,6 +145,7 @@ function programChanged(update) {
     program.edited();
   }
   startingExample = false;
+  taskMode.changed();
   $("findings").dataset.state = "stale";
   // What the status told was of the program as it was.
   if (!busy) status.clear();
@@ -144,7 +162,19 @@ function openProgram(bytes, name) {
   });
 }
 
+// A pupil's program chosen in the class view. The editor's program is replaced unasked only
+// where it is no work of its own: the starting example, or the last pupil's program unedited.
+async function openFromClass({ name, bytes }) {
+  const replaceable = startingExample || (openedFromClass && program.raw === openedFromClass);
+  if (!replaceable && !(await classView.askToReplace(name))) return;
+  classView.close();
+  openedFromClass = bytes;
+  openProgram(bytes, nameOfFile(name.split("/").pop()));
+  editor.focus();
+}
+
 function moveLimitEdited() {
+  taskMode.changed();
   $("findings").dataset.state = "stale";
   editor.dispatch({ effects: moveLimitChanged.of(null) });
 }
@@ -152,6 +182,7 @@ function moveLimitEdited() {
 async function step(how) {
   if (busy) return;
   setRunning(true);
+  taskMode.changed();
   const result = await how();
   setRunning(false);
   if (!result.ok) showFailure(result);
@@ -188,11 +219,44 @@ async function saveBmp() {
   download(new Blob([bytes], { type: "image/bmp" }), `${downloadName(program.name)}.bmp`);
 }
 
+// A task file begins as a JSON object does; a program cannot.
+const looksLikeTask = (bytes) => {
+  const first = bytes.findIndex((byte) => ![0x20, 0x09, 0x0d, 0x0a].includes(byte));
+  return first >= 0 && bytes[first] === 0x7b;
+};
+
+// Opens a task over a cleared picture, so that the first run is judged.
+function openTask(bytes, name, builtInId = null) {
+  clear();
+  return taskMode.open(bytes, name, builtInId);
+}
+
 async function openFile() {
   const file = $("open-file").files[0];
   if (!file) return;
-  openProgram(new Uint8Array(await file.arrayBuffer()), nameOfFile(file.name));
+  const bytes = new Uint8Array(await file.arrayBuffer());
   $("open-file").value = "";
+  if (looksLikeTask(bytes)) await openTask(bytes, file.name);
+  else openProgram(bytes, nameOfFile(file.name));
+}
+
+function openBuiltInTask() {
+  const id = $("tasks").value;
+  $("tasks").value = "";
+  const file = taskMode.builtInFile(id);
+  if (file) openTask(encoder.encode(file), id, id);
+}
+
+// A task link is read once and leaves the address bar; the editor's program stays as it is.
+async function openTaskLink() {
+  const bytes = await readTaskLink(location.hash);
+  history.replaceState(history.state, "", location.href.split("#")[0]);
+  if (bytes) await openTask(bytes, t("taskLink"));
+  else status.show("taskLinkBroken");
+}
+
+function openFromAddress() {
+  return isTaskLink(location.hash) ? openTaskLink() : links.openFromAddress();
 }
 
 async function downloadProgram() {
@@ -217,6 +281,9 @@ function changeLanguage() {
   findingsCount.relabel();
   relabelEditor(editor);
   findings.relabel(editor);
+  taskMode.relabel();
+  taskMaker.relabel();
+  classView.relabel();
 }
 
 // Escape stops a run, once the editor has had it to close its search or a tooltip.
@@ -237,6 +304,42 @@ const findings = createFindings({
   moveLimit,
   list: $("findings"),
   counted: (count) => findingsCount.show(count),
+});
+
+const taskMode = new TaskMode({
+  drawing,
+  status,
+  elements: {
+    panel: $("task"),
+    title: $("task-title"),
+    instruction: $("task-instruction"),
+    showTarget: $("show-target"),
+    verdict: $("verdict"),
+    target: $("target"),
+    difference: $("difference"),
+    menu: $("tasks"),
+  },
+  opened(task) {
+    $("move-limit").value = task.moveLimit;
+    moveLimitEdited();
+  },
+});
+
+const taskMaker = new TaskMaker({
+  drawing,
+  elements: {
+    dialog: $("task-maker"),
+    title: $("task-maker-title"),
+    instruction: $("task-maker-instruction"),
+    colour: $("task-maker-colour"),
+    make: $("task-maker-make"),
+    close: $("task-maker-close"),
+    status: $("task-maker-status"),
+    linkField: $("task-link"),
+    save: $("task-download"),
+  },
+  currentBytes,
+  moveLimit,
 });
 
 const links = new SharedLinks({
@@ -290,15 +393,24 @@ async function start() {
   $("share").addEventListener("click", async () => {
     links.share(location.href.split("#")[0], await currentBytes(), moveLimit());
   });
+  $("tasks").addEventListener("change", openBuiltInTask);
+  $("close-task").addEventListener("click", () => taskMode.close());
+  $("make-task").addEventListener("click", () => taskMaker.show());
+  $("class-open").addEventListener("click", () => classView.show(drawing.openTask));
   $("language").addEventListener("change", changeLanguage);
   document.addEventListener("keydown", keyPressed);
   // A link pasted into the address bar of an open page.
-  window.addEventListener("hashchange", () => links.openFromAddress());
+  window.addEventListener("hashchange", openFromAddress);
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden" && keepTimer) keepProgram();
   });
 
-  await links.openFromAddress();
+  // The task open before a reload, unless a task link brings another.
+  const keptTask = readKeptTask();
+  if (keptTask && !isTaskLink(location.hash)) {
+    await taskMode.open(encoder.encode(keptTask.file), "task", keptTask.builtInId);
+  }
+  await openFromAddress();
   useOfflineCopy($("new-version"));
   // For the tests and for measuring: the editor as the page holds it, once the page is set up,
   // and the keeping of the program made at once.
@@ -308,6 +420,13 @@ async function start() {
     keepNow: keepProgram,
     get lastPictureShown() {
       return picture.shownAt;
+    },
+    builtInTask: (id) => taskMode.builtInFile(id),
+    get lastRunEnded() {
+      return runEndedAt;
+    },
+    get lastVerdictShown() {
+      return taskMode.verdictShownAt;
     },
   };
 }

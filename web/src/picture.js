@@ -66,6 +66,14 @@ export class Picture {
     this.shownAt = performance.now();
   }
 
+  // Whether the picture is as Clear leaves it: all white, and the pen as at the start.
+  isClear() {
+    if (this.pen.width !== INITIAL_PEN.width || this.pen.color !== INITIAL_PEN.color) return false;
+    const words = new Uint32Array(this.pixels.buffer);
+    for (let i = 0; i < words.length; ++i) if (words[i] !== 0xffffffff) return false;
+    return true;
+  }
+
   // The picture and pen now, as a copy that later frames leave as it is.
   snapshot() {
     return { pixels: this.pixels.slice(), pen: this.pen };

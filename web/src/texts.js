@@ -3,9 +3,11 @@
 // index.html in the page's first language, so that the page is painted in it before any script
 // runs; the Czech keeps the window's words as they stand ("Vykreslit", "Clear",
 // "Ulozit vysledek", "Pocet tahu:").
+import { classTexts } from "./class-texts.js";
 import { _, _n, inLanguage, languages, SOURCE_LANGUAGE, useLanguage } from "./translate.js";
 
 export const texts = {
+  ...classTexts,
   title: () => _("turtledraw — turtle graphics"),
   language: () => _("Language"),
   program: () => _("Program"),
@@ -78,6 +80,69 @@ export const texts = {
   stepEnd: () => _("End stepping"),
   stepAt: (values) => _("Step {step}: the next word is on line {line}.", values),
   stepEnded: (values) => _("Step {step}: the program has ended.", values),
+  // TRANSLATORS: the menu of the built-in tasks; its first line.
+  tasks: () => _("Tasks"),
+  tasksChoose: () => _("Tasks…"),
+  // TRANSLATORS: the heading above the editor with a task open.
+  taskNamed: (values) => _("Task: {title}", values),
+  showTarget: () => _("Show the target"),
+  closeTask: () => _("Close the task"),
+  verdictMatches: () => _("Done, the picture matches!"),
+  // TRANSLATORS: {where} is one of the nine parts of the picture, e.g. "at the top left".
+  verdictBoth: (values) =>
+    _("Not yet: blue shows what is missing, orange what is extra. Most of it is {where}.", {
+      where: t(values.where),
+    }),
+  verdictMissing: (values) =>
+    _("Not yet: blue shows what is still missing. Most of it is {where}.", {
+      where: t(values.where),
+    }),
+  verdictExtra: (values) =>
+    _("Not yet: orange shows what is extra. Most of it is {where}.", { where: t(values.where) }),
+  verdictNeedsClear: () =>
+    _("Press Clear to wipe the picture and draw again: then I can tell whether it matches."),
+  verdictMoveLimit: (values) =>
+    _(
+      "This task is drawn with the move limit {limit}. Set it, press Clear and draw again.",
+      values,
+    ),
+  topLeft: () => _("at the top left"),
+  top: () => _("at the top"),
+  topRight: () => _("at the top right"),
+  left: () => _("on the left"),
+  middle: () => _("in the middle"),
+  right: () => _("on the right"),
+  bottomLeft: () => _("at the bottom left"),
+  bottom: () => _("at the bottom"),
+  bottomRight: () => _("at the bottom right"),
+  taskBroken: (values) =>
+    _("The task cannot be opened: {message}", {
+      message: values.errors[language] ?? values.errors.en,
+    }),
+  taskLinkBroken: () =>
+    _("The task link is damaged or from a newer version. No task can be read from it."),
+  // TRANSLATORS: the teacher's button that makes a task from the program in the editor.
+  makeTask: () => _("Make a task"),
+  makeTaskHeading: () => _("Make a task from the program"),
+  makeTaskAbout: () =>
+    _("The task is the picture that the program in the editor draws. The program is not in it."),
+  taskTitle: () => _("Title"),
+  taskInstruction: () => _("What to draw"),
+  taskColour: () => _("The colours must match too"),
+  makeTaskDo: () => _("Make the link and the file"),
+  close: () => _("Close"),
+  taskLink: () => _("Link to the task"),
+  taskDownload: () => _("Download the task file"),
+  taskMade: () => _("The link is on the clipboard and in the field below."),
+  taskMadeNoClipboard: () => _("The link is in the field below: copy it from there."),
+  taskTooLong: (values) =>
+    _(
+      "The task is too big for a link ({kb} KB, 64 KB is the most). Download it as a file.",
+      values,
+    ),
+  taskNeedsTitle: () => _("Write the task's title."),
+  taskBlank: () => _("The program draws nothing, so there is no picture for a task."),
+  taskNotMade: (values) => _("The task could not be made: {message}", values),
   // TRANSLATORS: where a finding of the check stands in the program.
   place: (values) => _("line {line}, column {column}", values),
 };

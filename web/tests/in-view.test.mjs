@@ -2,7 +2,8 @@
 // tablet's and a phone's, the last two by touch: the picture is in view after a run and after a
 // step, the picture and the first findings fit a Chromebook's screen without scrolling, the count
 // of findings stands beside the editor when their list is out of view, and touch targets are at
-// least 44 px tall.
+// least 44 px tall. With a task open, its instruction is in view, and after a run the verdict and
+// the picture (side by side, all three).
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { openPage, setProgram, startBrowser } from "./support.mjs";
@@ -38,6 +39,12 @@ function assertInView(place, what) {
   assert.ok(inside, `${what}: ${JSON.stringify(place)}`);
 }
 
+// The page scrolls with the next display frame after a run's end: two frames on, it has.
+const afterScrolling = (page) =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
 async function waitForFindings(page) {
   await page.waitForSelector("#findings[data-state=checked]");
 }
@@ -49,11 +56,13 @@ for (const { name, viewport, touch } of SCREENS) {
     await waitForFindings(page);
     await page.click("#draw");
     await page.waitForSelector("body[data-state=idle]");
+    await afterScrolling(page);
     assertInView(await box(page, ".frame"), `${name}, drawn`);
 
     await page.evaluate(() => scrollTo(0, 0));
     await page.click("#step");
     await page.waitForSelector("body[data-state=idle]");
+    await afterScrolling(page);
     assertInView(await box(page, ".frame"), `${name}, a step`);
     assert.deepEqual(errors, []);
   });
@@ -85,17 +94,39 @@ test("phone: while the findings are out of view, their count stands beside the e
   assertInView(await box(page, "#findings li:first-child"), "the first finding");
 });
 
+// The controls in view less than 44 px tall, by their ids or texts.
+const shortControls = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("button, select, input")]
+      .filter((control) => control.getClientRects().length > 0)
+      .map((control) => [control.id || control.textContent, control.getBoundingClientRect().height])
+      .filter(([, height]) => height < 44),
+  );
+
 for (const { name, viewport } of SCREENS.filter((screen) => screen.touch)) {
   test(`${name}: every control is at least 44 px tall`, async () => {
     const { page } = await openPage(session, { viewport, touch: true });
     await setProgram(page, faulty);
     await waitForFindings(page);
-    const short = await page.evaluate(() =>
-      [...document.querySelectorAll("button, select, input")]
-        .filter((control) => control.getClientRects().length > 0)
-        .map((control) => [control.id || control.textContent, control.getBoundingClientRect().height])
-        .filter(([, height]) => height < 44),
-    );
-    assert.deepEqual(short, []);
+    assert.deepEqual(await shortControls(page), []);
+  });
+}
+
+for (const { name, viewport, touch } of [SCREENS[0], SCREENS[2]]) {
+  test(`${name}: a task's instruction is in view, and after a run its verdict and the picture`, async () => {
+    const { page, errors } = await openPage(session, { viewport, touch });
+    await page.selectOption("#tasks", "house");
+    await page.waitForSelector("#task:not([hidden])");
+    assertInView(await box(page, "#task-instruction"), `${name}, the instruction`);
+    await setProgram(page, "p(2) f(100) ri(90) f(100)");
+    await page.click("#draw");
+    await page.waitForSelector("#verdict:not([hidden])");
+    await afterScrolling(page);
+    assertInView(await box(page, "#verdict"), `${name}, the verdict`);
+    assertInView(await box(page, ".frame"), `${name}, the picture`);
+    // Side by side, all three at once.
+    if (!touch) assertInView(await box(page, "#task-instruction"), `${name}, the instruction`);
+    else assert.deepEqual(await shortControls(page), []);
+    assert.deepEqual(errors, []);
   });
 }

@@ -244,3 +244,21 @@ export async function keepNow(page) {
 
 export const editorText = (page) =>
   page.evaluate(() => window.turtledraw.editor.state.doc.toString());
+
+// Where an element stands, with the viewport's size.
+export function boxOf(page, selector) {
+  return page.evaluate((selector) => {
+    const { top, bottom, left, right } = document.querySelector(selector).getBoundingClientRect();
+    return { top, bottom, left, right, width: innerWidth, height: innerHeight };
+  }, selector);
+}
+
+// Within the viewport, give or take the fraction of a pixel that scaling leaves.
+export function assertInView(place, what) {
+  const inside =
+    place.top > -1 &&
+    place.left > -1 &&
+    place.bottom < place.height + 1 &&
+    place.right < place.width + 1;
+  if (!inside) throw new Error(`not in view, ${what}: ${JSON.stringify(place)}`);
+}

@@ -1,0 +1,303 @@
+// The drawing worker's entry points for tasks: a task file read and kept, the page's picture or a
+// program drawn alone judged against it (the difference as an overlay and the part of the
+// picture where most of it is), and a task made from a program, as turtle-render --make-task
+// makes it.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DifferencePicture.h"
+#include "Exception.h"
+#include "InkMask.h"
+#include "Language.h"
+#include "PageHost.h"
+#include "PictureComparison.h"
+#include "ProgramFile.h"
+#include "TaskFile.h"
+#include "TurtleRun.h"
+
+namespace {
+
+constexpr const char* kSourceFile = "/task-prog.txt";
+constexpr const char* kCommandFile = "/task-data.txt";
+constexpr std::uint8_t kOpaque = 0xFF;
+
+// The open task, and its target made ready for many pictures.
+struct OpenTask {
+  Task Content;
+  std::unique_ptr<ComparisonTarget> Target;
+};
+
+std::optional<OpenTask>& Open() {
+  static std::optional<OpenTask> open;
+  return open;
+}
+
+std::string& LastError() {
+  static std::string error;
+  return error;
+}
+
+// The last judgement: its counts, the 3 x 3 cell with most of the difference (-1: none) and
+// its pictures as RGBA bytes.
+struct Judgement {
+  PictureDifference Difference;
+  int Cell = -1;
+  std::vector<std::uint8_t> Overlay;
+  std::vector<std::uint8_t> Picture;
+};
+
+Judgement& Last() {
+  static Judgement judgement;
+  return judgement;
+}
+
+std::vector<std::uint8_t>& TargetPixels() {
+  static std::vector<std::uint8_t> pixels;
+  return pixels;
+}
+
+std::string& MadeFile() {
+  static std::string file;
+  return file;
+}
+
+// Whether the last task to be made was refused for a picture without ink.
+bool& MadeBlank() {
+  static bool blank = false;
+  return blank;
+}
+
+void PutColour(std::uint8_t* out, TColor colour, std::uint8_t alpha) {
+  out[0] = colour & 0xFF;
+  out[1] = (colour >> 8) & 0xFF;
+  out[2] = (colour >> 16) & 0xFF;
+  out[3] = alpha;
+}
+
+std::vector<std::uint8_t> Rgba(const TBitmap& picture) {
+  std::vector<std::uint8_t> rgba(4u * picture.Width() * picture.Height());
+  std::uint8_t* out = rgba.data();
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x, out += 4)
+      PutColour(out, picture.Pixel(x, y), kOpaque);
+  }
+  return rgba;
+}
+
+// The target's ink in its colours; white is left transparent, so the page can lay it faintly
+// over the picture.
+std::vector<std::uint8_t> InkOnly(const TBitmap& picture) {
+  std::vector<std::uint8_t> rgba(4u * picture.Width() * picture.Height(), 0);
+  std::uint8_t* out = rgba.data();
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x, out += 4) {
+      const TColor colour = picture.Pixel(x, y);
+      if (colour != clWhite) PutColour(out, colour, kOpaque);
+    }
+  }
+  return rgba;
+}
+
+// Missing ink in blue and extra in orange, as DifferencePicture draws them; elsewhere
+// transparent.
+std::vector<std::uint8_t> Overlay(const PictureDifference& difference, int height) {
+  std::vector<std::uint8_t> rgba(4u * difference.Width * height, 0);
+  std::uint8_t* out = rgba.data();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < difference.Width; ++x, out += 4) {
+      if (difference.MissingAt(x, y)) {
+        PutColour(out, kMissingColour, kOpaque);
+      } else if (difference.ExtraAt(x, y)) {
+        PutColour(out, kExtraColour, kOpaque);
+      }
+    }
+  }
+  return rgba;
+}
+
+// The picture split into 3 x 3 cells, read row by row: the one with the most differing pixels.
+int CellOfMost(const PictureDifference& difference, int height) {
+  std::array<std::uint64_t, 9> counts{};
+  for (int y = 0; y < height; ++y) {
+    const int row = std::min(2, y * 3 / height);
+    for (int x = 0; x < difference.Width; ++x) {
+      if (difference.MissingAt(x, y) || difference.ExtraAt(x, y)) {
+        ++counts[row * 3 + std::min(2, x * 3 / difference.Width)];
+      }
+    }
+  }
+  const auto most = std::max_element(counts.begin(), counts.end());
+  return *most == 0 ? -1 : static_cast<int>(most - counts.begin());
+}
+
+void Judge(const TBitmap& picture, bool keepPicture) {
+  Judgement& last = Last();
+  last.Difference = Open()->Target->Compare(picture);
+  last.Cell = CellOfMost(last.Difference, picture.Height());
+  last.Overlay = Overlay(last.Difference, picture.Height());
+  last.Picture.clear();
+  if (keepPicture) last.Picture = Rgba(DifferencePicture(picture, last.Difference));
+}
+
+// Runs the program on a picture of its own, from white with the pen as Clear leaves it.
+void DrawAlone(PageHost& host, const std::uint8_t* source, std::size_t size,
+               std::int32_t moveLimit) {
+  WriteProgramFile(kSourceFile, source, size);
+  host.StartRun(moveLimit, 0, -1, {});
+  RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), host, nullptr, {});
+}
+
+// Four texts, each ended by a NUL: the title in Czech and English, then the instruction.
+std::array<std::string, 4> SplitTexts(const char* texts) {
+  std::array<std::string, 4> split;
+  for (std::string& text : split) {
+    text = texts;
+    texts += text.size() + 1;
+  }
+  return split;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Reads a task file and keeps it as the open task. Returns false with turtle_task_error() telling
+// why, of the file by its name, in the language of the code ("cs", "en"); the task open before
+// stays open.
+EMSCRIPTEN_KEEPALIVE bool turtle_task_read(const std::uint8_t* bytes, std::size_t size,
+                                           const char* name, const char* language) {
+  try {
+    OpenTask open;
+    open.Content = ReadTaskFile(std::string_view(reinterpret_cast<const char*>(bytes), size), name);
+    if (open.Content.Target.Width() != TBitmap::kDefaultSize ||
+        open.Content.Target.Height() != TBitmap::kDefaultSize) {
+      throw ETaskFileError(Msg("the target {name} is {width} x {height} pixels, not 700 x 700")
+                               .With("name", name)
+                               .With("width", open.Content.Target.Width())
+                               .With("height", open.Content.Target.Height()));
+    }
+    Open() = std::move(open);
+    // The target is kept at its place in the optional, which the comparison refers to.
+    Open()->Target =
+        std::make_unique<ComparisonTarget>(Open()->Content.Target, Open()->Content.Settings);
+    TargetPixels() = InkOnly(Open()->Content.Target);
+    return true;
+  } catch (const ETaskFileError& error) {
+    LastError() = Format(error.Text(), LanguageNamed(language));
+  } catch (const Exception& error) {
+    LastError() = error.Message();
+  }
+  return false;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_error() {
+  return LastError().c_str();
+}
+
+// The open task's move limit (a number, as a double for JavaScript).
+EMSCRIPTEN_KEEPALIVE double turtle_task_move_limit() {
+  return Open() ? Open()->Content.MoveLimit : 0;
+}
+
+// The open task's target as RGBA bytes, white left transparent.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_task_target() {
+  return TargetPixels().data();
+}
+
+// Judges the page's picture against the open task; false when no task is open.
+EMSCRIPTEN_KEEPALIVE bool turtle_task_judge() {
+  if (!Open()) return false;
+  Judge(ThePageHost().Bitmap(), false);
+  return true;
+}
+
+// Draws the program alone with the open task's move limit, leaving the page's picture as it
+// is, and judges its picture; turtle_judge_picture() then gives that picture with the difference
+// drawn over it. False with turtle_task_error() telling why when it could not be drawn or no
+// task is open.
+EMSCRIPTEN_KEEPALIVE bool turtle_task_judge_program(const std::uint8_t* source, std::size_t size) {
+  if (!Open()) {
+    LastError() = "no task is open";
+    return false;
+  }
+  try {
+    PageHost host;
+    DrawAlone(host, source, size, Open()->Content.MoveLimit);
+    Judge(host.Bitmap(), true);
+    return true;
+  } catch (const Exception& error) {
+    LastError() = error.Message();
+    return false;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE bool turtle_judge_matches() {
+  return Last().Difference.Matches;
+}
+EMSCRIPTEN_KEEPALIVE double turtle_judge_missing() {
+  return static_cast<double>(Last().Difference.Missing);
+}
+EMSCRIPTEN_KEEPALIVE double turtle_judge_extra() {
+  return static_cast<double>(Last().Difference.Extra);
+}
+// 0 to 8, row by row from the top left; -1 when nothing differs.
+EMSCRIPTEN_KEEPALIVE int turtle_judge_cell() {
+  return Last().Cell;
+}
+// The difference as RGBA bytes: missing blue, extra orange, elsewhere transparent.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_judge_overlay() {
+  return Last().Overlay.data();
+}
+// After turtle_task_judge_program: the program's picture with the difference drawn over it.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_judge_picture() {
+  return Last().Picture.data();
+}
+
+// Draws the program alone, as --make-task does, and writes its picture as a task file with the
+// texts (four, each ended by a NUL: title in Czech, in English, instruction in Czech, in
+// English). Returns the file's text, or nullptr with turtle_task_error() telling why, or with
+// turtle_task_made_blank() true when the program draws nothing, which makes no task.
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, std::size_t size,
+                                                  std::int32_t moveLimit, bool colourCounts,
+                                                  const char* texts) {
+  MadeBlank() = false;
+  try {
+    PageHost host;
+    int widestPen = 0;
+    host.Canvas().OnStroke = [&widestPen](const TStroke& stroke) {
+      widestPen = std::max(widestPen, stroke.Width);
+    };
+    DrawAlone(host, source, size, moveLimit);
+    if (InkColours(host.Bitmap()).empty()) {
+      MadeBlank() = true;
+      return nullptr;
+    }
+    const auto [titleCzech, titleEnglish, instructionCzech, instructionEnglish] = SplitTexts(texts);
+    Task task;
+    task.Title = {titleCzech, titleEnglish};
+    task.Instruction = {instructionCzech, instructionEnglish};
+    task.Target = host.Bitmap();
+    task.MoveLimit = moveLimit;
+    task.Settings.ColourCounts = colourCounts;
+    task.Settings.WidestPen = widestPen;
+    MadeFile() = WriteTaskFile(task);
+    return MadeFile().c_str();
+  } catch (const Exception& error) {
+    LastError() = error.Message();
+    return nullptr;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE bool turtle_task_made_blank() {
+  return MadeBlank();
+}
+
+}  // extern "C"

@@ -1,0 +1,76 @@
+// The class view's own drawing worker: the open task's file is opened in it once, then each
+// pupil's program is drawn alone and judged there (task-engine.js's "judge-program"), so that the
+// pupil's picture in the page's worker is neither disturbed nor held up. Programs are judged one
+// at a time, in the order asked.
+import { failedToLoad } from "./worker-start.js";
+
+const WORKER_SCRIPT = "draw-worker.js";
+
+export class ClassJudging {
+  constructor(compiled) {
+    this.compiled = compiled;
+    this.worker = null;
+    this.awaited = new Map();
+    this.lastId = 0;
+  }
+
+  // Opens a task file ({ bytes, name }) in a new worker, ending one that judged another class.
+  // Resolves with the worker's answer: { ok, task } or { ok: false, errors }.
+  async open(taskFile) {
+    this.end();
+    let module;
+    try {
+      module = await this.compiled;
+    } catch (error) {
+      return { ok: false, engineFailed: String(error?.message ?? error) };
+    }
+    const worker = new Worker(WORKER_SCRIPT);
+    worker.onmessage = ({ data }) => {
+      if (worker !== this.worker) return;
+      if (data.type === "failed") this.answerAll({ ok: false, engineFailed: data.error });
+      else this.answer(data.id, data);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      if (worker !== this.worker) return;
+      const why = failedToLoad(event) ? WORKER_SCRIPT : event.message;
+      this.answerAll({ ok: false, engineFailed: why });
+    };
+    this.worker = worker;
+    worker.postMessage({ type: "engine", module });
+    return this.ask({ type: "task", bytes: taskFile.bytes.slice(), name: taskFile.name });
+  }
+
+  // Resolves with the program's verdict: { ok, matches, missing, extra, picture } (picture: the
+  // program's picture with the difference over it), or { ok: false, error }.
+  judge(bytes) {
+    const source = bytes.slice();
+    return this.ask({ type: "judge-program", source }, [source.buffer]);
+  }
+
+  ask(message, transfer = []) {
+    if (!this.worker) return Promise.resolve({ ok: false, ended: true });
+    const id = ++this.lastId;
+    return new Promise((resolve) => {
+      this.awaited.set(id, resolve);
+      this.worker.postMessage({ ...message, id }, transfer);
+    });
+  }
+
+  answer(id, data) {
+    this.awaited.get(id)?.(data);
+    this.awaited.delete(id);
+  }
+
+  answerAll(data) {
+    for (const resolve of this.awaited.values()) resolve(data);
+    this.awaited.clear();
+  }
+
+  // Ends the worker; what it was still asked resolves as ended.
+  end() {
+    this.worker?.terminate();
+    this.worker = null;
+    this.answerAll({ ok: false, ended: true });
+  }
+}

@@ -1,0 +1,88 @@
+// "Vytvořit úlohu": the teacher's task made from the program in the editor, drawn alone with the
+// move limit of the page, as turtle-render --make-task draws it. One title and one instruction
+// serve both of the page's languages. The task comes as a link (when it is 64 KB at most) and as
+// a file to download; the program itself is in neither.
+import { download } from "./downloads.js";
+import { downloadName } from "./download-names.js";
+import { Status } from "./status.js";
+import { makeTaskLink } from "./task-link.js";
+
+export class TaskMaker {
+  // elements: dialog, title, instruction, colour, make, close, status, linkField, save.
+  // currentBytes() resolves with the editor's program; moveLimit() gives the page's.
+  constructor({ drawing, elements, currentBytes, moveLimit }) {
+    Object.assign(this, { drawing, currentBytes, moveLimit }, elements);
+    this.statusLine = new Status(elements.status);
+    this.file = null;
+    this.make.addEventListener("click", () => this.makeTask());
+    this.close.addEventListener("click", () => this.dialog.close());
+    this.save.addEventListener("click", () => this.saveFile());
+  }
+
+  show() {
+    this.forget();
+    this.dialog.showModal();
+    this.title.focus();
+  }
+
+  forget() {
+    this.file = null;
+    this.statusLine.clear();
+    this.linkField.parentElement.hidden = true;
+    this.save.hidden = true;
+  }
+
+  async makeTask() {
+    this.forget();
+    const title = this.title.value.trim();
+    if (!title) {
+      this.statusLine.show("taskNeedsTitle");
+      this.title.focus();
+      return;
+    }
+    const instruction = this.instruction.value.trim();
+    const answer = await this.drawing.ask({
+      type: "make-task",
+      source: (await this.currentBytes()).slice(),
+      moveLimit: this.moveLimit(),
+      colourCounts: this.colour.checked,
+      title: { cs: title, en: title },
+      instruction: { cs: instruction, en: instruction },
+    });
+    if (answer.blank) {
+      this.statusLine.show("taskBlank");
+      return;
+    }
+    if (!answer.ok) {
+      this.statusLine.show("taskNotMade", { message: answer.error ?? answer.engineFailed ?? "" });
+      return;
+    }
+    this.file = { text: answer.text, name: downloadName(title.replace(/[\\/:*?\x22<>|]+/g, " ")) };
+    this.save.hidden = false;
+    const made = await makeTaskLink(location.href.split("#")[0], answer.text);
+    if (made.tooLong) {
+      this.statusLine.show("taskTooLong", { kb: Math.ceil(made.tooLong / 1024) });
+      this.save.focus();
+      return;
+    }
+    this.linkField.value = made.link;
+    this.linkField.parentElement.hidden = false;
+    this.linkField.select();
+    try {
+      await navigator.clipboard.writeText(made.link);
+      this.statusLine.show("taskMade");
+    } catch {
+      this.statusLine.show("taskMadeNoClipboard");
+    }
+  }
+
+  saveFile() {
+    if (!this.file) return;
+    const blob = new Blob([this.file.text], { type: "application/json" });
+    download(blob, `${this.file.name}.task`);
+  }
+
+  relabel() {
+    this.statusLine.relabel();
+  }
+}

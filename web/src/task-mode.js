@@ -1,0 +1,171 @@
+// A task open on the page: its title and instruction above the editor, its target faintly over
+// the picture (a switch hides it), and after each run drawn from a cleared picture with the
+// task's move limit, the verdict, with the difference drawn over the picture and the part of it
+// where most of the difference is. A verdict is of the program as it was run: it goes as soon as
+// the program or the picture changes.
+import builtInTasks from "built-in-tasks";
+import { keepTask, forgetTask } from "./kept-task.js";
+import { SolvedTasks } from "./solved-tasks.js";
+import { Status } from "./status.js";
+import { currentLanguage, t } from "./texts.js";
+import { PICTURE_SIZE } from "./picture-size.js";
+
+// The parts of a 3 × 3 split of the picture, row by row, by the names of their texts.
+const WHERE = [
+  ...["topLeft", "top", "topRight"],
+  ...["left", "middle", "right"],
+  ...["bottomLeft", "bottom", "bottomRight"],
+];
+
+function paint(canvas, pixels) {
+  const image = new ImageData(new Uint8ClampedArray(pixels.buffer), PICTURE_SIZE, PICTURE_SIZE);
+  canvas.getContext("2d").putImageData(image, 0, 0);
+}
+
+function wipe(canvas) {
+  canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
+}
+
+// The verdict's text for a judgement.
+function verdictOf({ matches, missing, extra, cell }) {
+  if (matches) return ["verdictMatches", {}];
+  const where = { where: WHERE[cell] };
+  if (missing > 0 && extra > 0) return ["verdictBoth", where];
+  return [missing > 0 ? "verdictMissing" : "verdictExtra", where];
+}
+
+export class TaskMode {
+  // elements: panel, title, instruction, showTarget, close, verdict, target, difference, menu.
+  // opened(task) is told of a task just opened (the page sets its move limit).
+  constructor({ drawing, status, elements, opened }) {
+    Object.assign(this, { drawing, status, opened }, elements);
+    this.verdictLine = new Status(elements.verdict);
+    this.solved = new SolvedTasks();
+    this.task = null;
+    this.builtInId = null;
+    // Counts the changes of program and picture: a judgement of an older one is not shown.
+    this.changes = 0;
+    this.builtIn = builtInTasks.map(({ id, file }) => ({
+      id,
+      file,
+      title: JSON.parse(file).title,
+    }));
+    this.showTarget.addEventListener("change", () => {
+      this.target.hidden = !this.showTarget.checked;
+    });
+    this.fillMenu();
+  }
+
+  isOpen() {
+    return this.task !== null;
+  }
+
+  fillMenu() {
+    const language = currentLanguage();
+    const [first] = this.menu.options;
+    this.menu.replaceChildren(first);
+    for (const { id, title } of this.builtIn) {
+      const option = new Option(title[language] ?? title.en, id);
+      if (this.solved.has(id)) option.textContent += " ✓";
+      this.menu.append(option);
+    }
+  }
+
+  builtInFile(id) {
+    return this.builtIn.find((task) => task.id === id)?.file ?? null;
+  }
+
+  // Opens a task file's bytes, named name for an error; builtInId names a built-in task. Resolves
+  // with whether it opened; where not, the status says why.
+  async open(bytes, name, builtInId = null) {
+    const answer = await this.drawing.task(bytes, name);
+    if (!answer.ok) {
+      if (answer.errors) this.status.show("taskBroken", { errors: answer.errors });
+      return false;
+    }
+    this.task = answer.task;
+    this.builtInId = builtInId;
+    this.changed();
+    paint(this.target, answer.target);
+    this.target.hidden = !this.showTarget.checked;
+    this.panel.hidden = false;
+    document.body.dataset.task = "open";
+    this.relabel();
+    keepTask(new TextDecoder().decode(bytes), builtInId);
+    this.opened(this.task);
+    return true;
+  }
+
+  close() {
+    this.task = null;
+    this.builtInId = null;
+    this.changed();
+    this.drawing.closeTask();
+    this.panel.hidden = true;
+    wipe(this.target);
+    delete document.body.dataset.task;
+    forgetTask();
+  }
+
+  // The program or the picture changed: what was said of them is no longer so.
+  changed() {
+    ++this.changes;
+    this.verdict.hidden = true;
+    this.verdictLine.clear();
+    this.difference.hidden = true;
+  }
+
+  // Before a run: how the judgement of its end is to be made. wasClear tells whether the picture
+  // was as Clear leaves it.
+  runStarting(wasClear, moveLimit) {
+    this.changed();
+    return { wasClear, moveLimit, changes: this.changes };
+  }
+
+  // After the run started with runStarting's answer: the verdict, or why none can be given.
+  // Resolves once it is shown.
+  async runEnded(result, { wasClear, moveLimit, changes }) {
+    if (!this.task || !result.ok || result.stopped || result.cleared) return;
+    if (!wasClear) {
+      this.say(["verdictNeedsClear", {}]);
+    } else if (moveLimit !== this.task.moveLimit) {
+      this.say(["verdictMoveLimit", { limit: this.task.moveLimit }]);
+    } else {
+      const judgement = await this.drawing.ask({ type: "judge" });
+      if (!judgement.ok || changes !== this.changes || !this.task) return;
+      if (!judgement.matches) {
+        paint(this.difference, judgement.overlay);
+        this.difference.hidden = false;
+      }
+      this.say(verdictOf(judgement));
+      // The counts behind the verdict, for whoever compares them with turtle-render's.
+      Object.assign(this.verdict.dataset, {
+        missing: judgement.missing,
+        extra: judgement.extra,
+        cell: judgement.cell,
+      });
+      if (judgement.matches && this.builtInId && !this.solved.has(this.builtInId)) {
+        this.solved.add(this.builtInId);
+        this.fillMenu();
+      }
+    }
+    this.verdictShownAt = performance.now();
+  }
+
+  say([key, values]) {
+    for (const count of ["missing", "extra", "cell"]) delete this.verdict.dataset[count];
+    this.verdictLine.show(key, values);
+    this.verdict.dataset.verdict = key;
+    this.verdict.hidden = false;
+  }
+
+  relabel() {
+    this.fillMenu();
+    this.verdictLine.relabel();
+    if (!this.task) return;
+    const language = currentLanguage();
+    const text = (texts) => texts[language] || texts.en || texts.cs;
+    this.title.textContent = t("taskNamed", { title: text(this.task.title) });
+    this.instruction.textContent = text(this.task.instruction);
+  }
+}
