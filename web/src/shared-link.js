@@ -3,6 +3,7 @@
 // where the editor has a program of the pupil's, the page asks before replacing it (a reload
 // while it asks asks again). A link made here goes on the clipboard and into a field, never into
 // the address bar.
+import { offerLink } from "./link-field.js";
 import { makeLink, readLink } from "./share.js";
 
 const forgetLink = () => history.replaceState(history.state, "", location.href.split("#")[0]);
@@ -56,14 +57,7 @@ export class SharedLinks {
       this.status.show("shareTooLong", { kb: Math.ceil(result.tooLong / 1024) });
       return;
     }
-    this.linkField.value = result.link;
-    this.linkField.parentElement.hidden = false;
-    this.linkField.select();
-    try {
-      await navigator.clipboard.writeText(result.link);
-      this.status.show("shareMade");
-    } catch {
-      this.status.show("shareMadeNoClipboard");
-    }
+    const copied = await offerLink(this.linkField, result.link);
+    this.status.show(copied ? "shareMade" : "shareMadeNoClipboard");
   }
 }

@@ -4,6 +4,7 @@
 // a file to download; the program itself is in neither.
 import { download } from "./downloads.js";
 import { downloadName } from "./download-names.js";
+import { offerLink } from "./link-field.js";
 import { Status } from "./status.js";
 import { makeTaskLink } from "./task-link.js";
 
@@ -65,15 +66,8 @@ export class TaskMaker {
       this.save.focus();
       return;
     }
-    this.linkField.value = made.link;
-    this.linkField.parentElement.hidden = false;
-    this.linkField.select();
-    try {
-      await navigator.clipboard.writeText(made.link);
-      this.statusLine.show("taskMade");
-    } catch {
-      this.statusLine.show("taskMadeNoClipboard");
-    }
+    const copied = await offerLink(this.linkField, made.link);
+    this.statusLine.show(copied ? "taskMade" : "taskMadeNoClipboard");
   }
 
   saveFile() {
