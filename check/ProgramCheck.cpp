@@ -394,7 +394,8 @@ void ProgramCheck::ReportNothingDrawn() {
   // Numbered lines run as nothing: the finding on them says why.
   if (seen_ || nothingDrawnSaid_ || silenced_ || numberedLines_) return;
   if (drew_ && !lastWhite_) return;
-  // The findings above may be why: said in a note, where nothing else is.
+  // The findings above may be why: said in a note, where nothing else is and the finding does
+  // not name its cause itself.
   auto report = [&](Finding finding) {
     if (reported_ > 0 && !finding.Note) {
       finding.Note = FindingNote{finding.Place, Msg("The findings above may be why.")};
@@ -427,7 +428,7 @@ void ProgramCheck::ReportNothingDrawn() {
                              .With("word", Shortened(penUp.Text))
                              .With("hint", hint));
     if (penUp.Text.starts_with("p(") && penUp.Text.ends_with(")")) finding.Hint = hint;
-    report(std::move(finding));
+    Report(std::move(finding));  // it names the cause itself
     return;
   }
   if (!penEverDown_) {
@@ -445,7 +446,7 @@ void ProgramCheck::ReportNothingDrawn() {
                          Msg("'{word}' makes the pen white, like the picture: nothing can be seen.")
                              .With("word", Shortened(white.Text)));
     if (white.Text.starts_with("c(") && white.Text.ends_with(")")) finding.Hint = "c(0,0,0)";
-    report(std::move(finding));
+    Report(std::move(finding));  // it names the cause itself
     return;
   }
   if (offPicture_) return;  // said where the turtle went
