@@ -3,6 +3,7 @@
 // pupil's picture in the page's worker is neither disturbed nor held up. Programs are judged one
 // at a time, in the order asked.
 import { failedToLoad } from "./worker-start.js";
+import { WorkerRequests } from "./worker-requests.js";
 
 const WORKER_SCRIPT = "draw-worker.js";
 
@@ -10,8 +11,7 @@ export class ClassJudging {
   constructor(compiled) {
     this.compiled = compiled;
     this.worker = null;
-    this.awaited = new Map();
-    this.lastId = 0;
+    this.requests = new WorkerRequests();
   }
 
   // Opens a task file ({ bytes, name }) in a new worker, ending one that judged another class.
@@ -27,14 +27,14 @@ export class ClassJudging {
     const worker = new Worker(WORKER_SCRIPT);
     worker.onmessage = ({ data }) => {
       if (worker !== this.worker) return;
-      if (data.type === "failed") this.answerAll({ ok: false, engineFailed: data.error });
-      else this.answer(data.id, data);
+      if (data.type === "failed") this.requests.endAll({ ok: false, engineFailed: data.error });
+      else this.requests.answered(data);
     };
     worker.onerror = (event) => {
       event.preventDefault();
       if (worker !== this.worker) return;
       const why = failedToLoad(event) ? WORKER_SCRIPT : event.message;
-      this.answerAll({ ok: false, engineFailed: why });
+      this.requests.endAll({ ok: false, engineFailed: why });
     };
     this.worker = worker;
     worker.postMessage({ type: "engine", module });
@@ -50,27 +50,13 @@ export class ClassJudging {
 
   ask(message, transfer = []) {
     if (!this.worker) return Promise.resolve({ ok: false, ended: true });
-    const id = ++this.lastId;
-    return new Promise((resolve) => {
-      this.awaited.set(id, resolve);
-      this.worker.postMessage({ ...message, id }, transfer);
-    });
-  }
-
-  answer(id, data) {
-    this.awaited.get(id)?.(data);
-    this.awaited.delete(id);
-  }
-
-  answerAll(data) {
-    for (const resolve of this.awaited.values()) resolve(data);
-    this.awaited.clear();
+    return this.requests.send(this.worker, message, transfer);
   }
 
   // Ends the worker; what it was still asked resolves as ended.
   end() {
     this.worker?.terminate();
     this.worker = null;
-    this.answerAll({ ok: false, ended: true });
+    this.requests.endAll({ ok: false, ended: true });
   }
 }

@@ -2,6 +2,7 @@
 // takes the picture and pen as the page has them. The first worker was started before the
 // page's script ran and compiles the engine; later ones take its compiled module.
 import { failedToLoad } from "./worker-start.js";
+import { WorkerRequests } from "./worker-requests.js";
 
 const WORKER_SCRIPT = "draw-worker.js";
 
@@ -10,10 +11,9 @@ export class Drawing {
     this.picture = picture;
     this.running = null;
     this.module = null;
-    // The answers awaited from the worker, by their message's id; and the task file open in it,
-    // which a new worker is given again.
-    this.awaited = new Map();
-    this.lastId = 0;
+    // The requests that await the worker's answer; and the task file open in it, which a new
+    // worker is given again.
+    this.requests = new WorkerRequests();
     this.openTask = null;
     // The engine's compiled module, for the checking worker.
     this.compiled = new Promise((resolve, reject) => {
@@ -54,6 +54,7 @@ export class Drawing {
   }
 
   received(data) {
+    if (this.requests.answered(data)) return;
     if (data.type === "compiled") {
       this.module = data.module;
       this.compiledArrived(data.module);
@@ -64,9 +65,6 @@ export class Drawing {
       this.finish({ ...data, drew });
     } else if (data.type === "failed") {
       this.failed(data.error);
-    } else if (this.awaited.has(data.id)) {
-      this.awaited.get(data.id)(data);
-      this.awaited.delete(data.id);
     } else if (data.type === "bmp") {
       this.bmpWaiting?.(data.bytes);
       this.bmpWaiting = null;
@@ -80,7 +78,7 @@ export class Drawing {
     this.compiledFailed(what);
     this.bmpWaiting?.(null);
     this.bmpWaiting = null;
-    this.endAwaited({ ok: false, engineFailed: what });
+    this.requests.endAll({ ok: false, engineFailed: what });
     this.finish({ ok: false, engineFailed: what });
   }
 
@@ -109,7 +107,7 @@ export class Drawing {
   stop(outcome = { ok: true, stopped: true }) {
     if (!this.isRunning()) return;
     this.worker.terminate();
-    this.endAwaited({ ok: false, stopped: true });
+    this.requests.endAll({ ok: false, stopped: true });
     // The rows that arrived are all painted: the picture stays as the pupil sees it.
     this.picture.paint();
     this.start();
@@ -131,20 +129,11 @@ export class Drawing {
     this.worker.postMessage({ type: "load", pixels: snapshot.pixels.slice(), pen: snapshot.pen });
   }
 
-  endAwaited(answer) {
-    for (const resolve of this.awaited.values()) resolve(answer);
-    this.awaited.clear();
-  }
-
   // A request to the worker (its messages are told in task-engine.js); resolves with its
   // answer, or with { ok: false } and why when the engine failed or the worker was stopped.
   ask(message, transfer = []) {
     if (this.failure) return Promise.resolve({ ok: false, engineFailed: this.failure });
-    const id = ++this.lastId;
-    return new Promise((resolve) => {
-      this.awaited.set(id, resolve);
-      this.worker.postMessage({ ...message, id }, transfer);
-    });
+    return this.requests.send(this.worker, message, transfer);
   }
 
   // Opens a task file in the worker, and in every worker after it once it could be read.
