@@ -207,6 +207,20 @@ EMSCRIPTEN_KEEPALIVE double turtle_task_move_limit() {
   return Open() ? Open()->Content.MoveLimit : 0;
 }
 
+// The open task's texts, by number: 0 its title in Czech, 1 in English, 2 its instruction in
+// Czech, 3 in English; "" when no task is open.
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_text(int which) {
+  if (!Open()) return "";
+  const Task& task = Open()->Content;
+  const std::array<const std::string*, 4> texts = {
+      &task.Title.Czech, &task.Title.English, &task.Instruction.Czech, &task.Instruction.English};
+  return which >= 0 && which < 4 ? texts[which]->c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE bool turtle_task_colour_counts() {
+  return Open() && Open()->Content.Settings.ColourCounts;
+}
+
 // The open task's target as RGBA bytes, white left transparent.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_task_target() {
   return TargetPixels().data();

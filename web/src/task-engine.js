@@ -29,7 +29,6 @@ import { writeBytes } from "./engine.js";
 import { PICTURE_BYTES } from "./picture-size.js";
 
 const encoder = new TextEncoder();
-const decoder = new TextDecoder();
 const LANGUAGES = ["cs", "en"];
 
 function copied(module, pointer) {
@@ -61,12 +60,12 @@ function openTask(module, { id, bytes, name }) {
     postMessage({ type: "task", id, ok: false, errors });
     return;
   }
-  const file = JSON.parse(decoder.decode(bytes));
+  const text = (which) => module.UTF8ToString(module._turtle_task_text(which));
   const task = {
-    title: file.title,
-    instruction: file.instruction,
+    title: { cs: text(0), en: text(1) },
+    instruction: { cs: text(2), en: text(3) },
     moveLimit: module._turtle_task_move_limit(),
-    colourCounts: file.colour_counts,
+    colourCounts: Boolean(module._turtle_task_colour_counts()),
   };
   const target = copied(module, module._turtle_task_target());
   postMessage({ type: "task", id, ok: true, task, target }, [target.buffer]);
