@@ -1054,8 +1054,9 @@ const Mistake kMistakes[] = {
 
 const char* const kCleanPrograms[] = {
     "p(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
-    "p(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(30)\nf(100)\nri(120)\n"
-    "f(100)\n",
+    // One program over two lines: the brackets tell the compiler the two pieces are meant as one.
+    ("p(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(30)\nf(100)\nri(120)\n"
+     "f(100)\n"),
     "p(2)\nc(0,0,255)\nf(100)\nri(90)\nf(100)\nl(90)\nf(100)\nri(90)\nf(100)\n",
 };
 
