@@ -24,6 +24,9 @@ export class FindingsCount {
       this.update();
     }).observe(list);
     button.addEventListener("click", () => list.scrollIntoView({ block: "nearest" }));
+    // Labelled now, not when the observer first reports, so that the page's texts are whole
+    // from the start.
+    this.update();
   }
 
   show(count) {
