@@ -245,6 +245,57 @@ test("a verdict goes with an edit, and a picture not drawn from Clear or with an
   assert.match(await verdictText(page), /s počtem tahů 1000000\./);
 });
 
+// Holds the page's requests for a judgement while window.holdJudgements is set, for
+// window.releaseJudgements() to send, and counts the judgements answered.
+function judgementsHeld() {
+  const post = Worker.prototype.postMessage;
+  const held = [];
+  window.judgementsAnswered = 0;
+  window.releaseJudgements = () => held.splice(0).forEach((send) => send());
+  window.heldJudgements = () => held.length;
+  Worker.prototype.postMessage = function (message, ...rest) {
+    if (!this.judgementsCounted) {
+      this.judgementsCounted = true;
+      this.addEventListener("message", ({ data }) => {
+        if (data.type === "judge") ++window.judgementsAnswered;
+      });
+    }
+    if (message?.type === "judge" && window.holdJudgements) {
+      held.push(() => post.call(this, message, ...rest));
+      return;
+    }
+    post.call(this, message, ...rest);
+  };
+}
+
+test("a judgement that comes after an edit is not shown, nor does it tick the task", async () => {
+  const { page, errors } = await openPage(session, { init: judgementsHeld });
+  await openBuiltIn(page, "line");
+  await page.evaluate(() => (window.holdJudgements = true));
+  await page.click("#clear");
+  await setProgram(page, reference("line"));
+  await drawAndWait(page);
+  await page.waitForFunction(() => window.heldJudgements() === 1);
+  await page.click(".cm-content");
+  await page.keyboard.press("End");
+  await page.keyboard.type(" ");
+  await page.evaluate(() => {
+    window.holdJudgements = false;
+    window.releaseJudgements();
+  });
+  await page.waitForFunction(() => window.judgementsAnswered === 1);
+  // The page takes the answer in the task that the message's event starts.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+  assert.equal(await page.isVisible("#verdict"), false, "no verdict of the program as it was");
+  assert.equal(await page.isVisible("#difference"), false);
+  const lineOption = () => page.textContent("#tasks option[value=line]");
+  assert.ok(!(await lineOption()).endsWith("✓"), "no tick from a judgement of another text");
+
+  assert.equal((await judged(page, reference("line"))).text, "Hotovo, obrázek sedí!");
+  assert.ok((await lineOption()).endsWith("✓"));
+  assert.deepEqual(errors, []);
+});
+
 test("after Stop, the drawing worker that takes over still judges against the open task", async () => {
   const { page, errors } = await openPage(session);
   await openBuiltIn(page, "square");
