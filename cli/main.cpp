@@ -32,6 +32,7 @@
 #include "TemporaryFiles.h"
 #include "TextReport.h"
 #include "TurtleRun.h"
+#include "WidestPen.h"
 
 namespace {
 
@@ -147,9 +148,7 @@ class Renderer {
   int MakeTask() {
     RendererHost host(options_.MoveLimit, nullptr);
     int widestPen = 0;
-    host.Canvas().OnStroke = [&widestPen](const TStroke& stroke) {
-      widestPen = std::max(widestPen, stroke.Width);
-    };
+    RecordWidestPen(host.Canvas(), widestPen);
     for (const std::string& source : options_.Sources) {
       RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
                        host, nullptr);

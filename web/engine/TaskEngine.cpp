@@ -22,6 +22,7 @@
 #include "ProgramFile.h"
 #include "TaskFile.h"
 #include "TurtleRun.h"
+#include "WidestPen.h"
 
 namespace {
 
@@ -286,9 +287,7 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, st
   try {
     PageHost host;
     int widestPen = 0;
-    host.Canvas().OnStroke = [&widestPen](const TStroke& stroke) {
-      widestPen = std::max(widestPen, stroke.Width);
-    };
+    RecordWidestPen(host.Canvas(), widestPen);
     DrawAlone(host, source, size, moveLimit);
     if (InkColours(host.Bitmap()).empty()) {
       MadeBlank() = true;
