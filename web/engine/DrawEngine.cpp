@@ -10,6 +10,7 @@
 #include "Exception.h"
 #include "PageHost.h"
 #include "ProgramFile.h"
+#include "RgbaBytes.h"
 #include "RunContext.h"
 #include "RunObserver.h"
 #include "SourceMap.h"
@@ -118,17 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_error() {
 
 // The picture as RGBA bytes, rows top first, as a canvas takes them.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_frame() {
-  const TBitmap& bitmap = ThePageHost().Bitmap();
-  std::uint8_t* out = Frame().data();
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const TPixel* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x, out += 4) {
-      out[0] = (row[x] >> 16) & 0xFF;
-      out[1] = (row[x] >> 8) & 0xFF;
-      out[2] = row[x] & 0xFF;
-      out[3] = 0xFF;
-    }
-  }
+  WriteRgba(ThePageHost().Bitmap(), Frame().data());
   return Frame().data();
 }
 

@@ -20,6 +20,7 @@
 #include "PageHost.h"
 #include "PictureComparison.h"
 #include "ProgramFile.h"
+#include "RgbaBytes.h"
 #include "TaskFile.h"
 #include "TurtleRun.h"
 #include "WidestPen.h"
@@ -85,11 +86,7 @@ void PutColour(std::uint8_t* out, TColor colour, std::uint8_t alpha) {
 
 std::vector<std::uint8_t> Rgba(const TBitmap& picture) {
   std::vector<std::uint8_t> rgba(4u * picture.Width() * picture.Height());
-  std::uint8_t* out = rgba.data();
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x, out += 4)
-      PutColour(out, picture.Pixel(x, y), kOpaque);
-  }
+  WriteRgba(picture, rgba.data());
   return rgba;
 }
 
@@ -107,18 +104,13 @@ std::vector<std::uint8_t> InkOnly(const TBitmap& picture) {
   return rgba;
 }
 
-// Missing ink in blue and extra in orange, as DifferencePicture draws them; elsewhere
-// transparent.
+// The difference in the colours DifferencePicture draws it in; elsewhere transparent.
 std::vector<std::uint8_t> Overlay(const PictureDifference& difference, int height) {
   std::vector<std::uint8_t> rgba(4u * difference.Width * height, 0);
   std::uint8_t* out = rgba.data();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < difference.Width; ++x, out += 4) {
-      if (difference.MissingAt(x, y)) {
-        PutColour(out, kMissingColour, kOpaque);
-      } else if (difference.ExtraAt(x, y)) {
-        PutColour(out, kExtraColour, kOpaque);
-      }
+      if (const auto colour = DifferenceColour(difference, x, y)) PutColour(out, *colour, kOpaque);
     }
   }
   return rgba;
