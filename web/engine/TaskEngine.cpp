@@ -131,13 +131,19 @@ int CellOfMost(const PictureDifference& difference, int height) {
   return *most == 0 ? -1 : static_cast<int>(most - counts.begin());
 }
 
-void Judge(const TBitmap& picture, bool keepPicture) {
+// The page's own picture gets the difference to lay over it; a program drawn alone gets its
+// picture with the difference drawn in, which is all the class view shows of it.
+void Judge(const TBitmap& picture, bool drawnAlone) {
   Judgement& last = Last();
   last.Difference = Open()->Target->Compare(picture);
   last.Cell = CellOfMost(last.Difference, picture.Height());
-  last.Overlay = Overlay(last.Difference, picture.Height());
+  last.Overlay.clear();
   last.Picture.clear();
-  if (keepPicture) last.Picture = Rgba(DifferencePicture(picture, last.Difference));
+  if (drawnAlone) {
+    last.Picture = Rgba(DifferencePicture(picture, last.Difference));
+  } else {
+    last.Overlay = Overlay(last.Difference, picture.Height());
+  }
 }
 
 // Runs the program on a picture of its own, from white with the pen as Clear leaves it.
@@ -259,7 +265,8 @@ EMSCRIPTEN_KEEPALIVE double turtle_judge_extra() {
 EMSCRIPTEN_KEEPALIVE int turtle_judge_cell() {
   return Last().Cell;
 }
-// The difference as RGBA bytes: missing blue, extra orange, elsewhere transparent.
+// After turtle_task_judge: the difference as RGBA bytes, missing blue, extra orange, elsewhere
+// transparent.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_judge_overlay() {
   return Last().Overlay.data();
 }

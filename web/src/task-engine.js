@@ -18,7 +18,8 @@
 //     → { ok: false, error }  no task is open
 //   { type: "judge-program", id, source }  draws the program (bytes) alone, from a cleared
 //     picture with the task's move limit, leaving the worker's picture as it is, and judges it.
-//     → as "judge", and picture: the program's picture with the difference drawn over it
+//     → as "judge", but picture, the program's picture with the difference drawn over it,
+//         for overlay
 //     → { ok: false, error }  the program could not be drawn (error: the engine's message)
 //   { type: "make-task", id, source, moveLimit, colourCounts, title: { cs, en },
 //       instruction: { cs, en } }  draws the program alone, as turtle-render --make-task does,
@@ -78,7 +79,6 @@ function verdict(module) {
     missing: module._turtle_judge_missing(),
     extra: module._turtle_judge_extra(),
     cell: module._turtle_judge_cell(),
-    overlay: copied(module, module._turtle_judge_overlay()),
   };
 }
 
@@ -87,7 +87,7 @@ function judge(module, { id }) {
     postMessage({ type: "judge", id, ok: false, error: "no task is open" });
     return;
   }
-  const answer = verdict(module);
+  const answer = { ...verdict(module), overlay: copied(module, module._turtle_judge_overlay()) };
   postMessage({ type: "judge", id, ...answer }, [answer.overlay.buffer]);
 }
 
@@ -100,10 +100,7 @@ function judgeProgram(module, { id, source }) {
     return;
   }
   const answer = { ...verdict(module), picture: copied(module, module._turtle_judge_picture()) };
-  postMessage({ type: "judge-program", id, ...answer }, [
-    answer.overlay.buffer,
-    answer.picture.buffer,
-  ]);
+  postMessage({ type: "judge-program", id, ...answer }, [answer.picture.buffer]);
 }
 
 function makeTask(module, { id, source, moveLimit, colourCounts, title, instruction }) {
