@@ -7,7 +7,7 @@ import { ClassJudging } from "./class-judging.js";
 import { readProgramFiles } from "./class-files.js";
 import { inClassOrder } from "./class-order.js";
 import { Checking } from "./checking.js";
-import { currentLanguage, t } from "./texts.js";
+import { inCurrentLanguage, t } from "./texts.js";
 import { drawThumbnail } from "./thumbnail.js";
 
 // The thumbnails' own pixels: half the picture's, sharp when shown at about 170 px on a dense
@@ -215,8 +215,7 @@ export class ClassView {
   relabel() {
     this.say(this.state.key, this.state.values);
     this.relabelQuestion();
-    const titles = this.task?.title ?? {};
-    const title = titles[currentLanguage()] || titles.en || titles.cs;
+    const title = this.task ? inCurrentLanguage(this.task.title) : "";
     this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
     for (const entry of this.entries) {
       if (!entry.card) continue;

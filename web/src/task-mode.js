@@ -7,7 +7,7 @@ import builtInTasks from "built-in-tasks";
 import { keepTask, forgetTask } from "./kept-task.js";
 import { SolvedTasks } from "./solved-tasks.js";
 import { Status } from "./status.js";
-import { currentLanguage, t } from "./texts.js";
+import { inCurrentLanguage, t } from "./texts.js";
 import { PICTURE_SIZE } from "./picture-size.js";
 
 // The parts of a 3 × 3 split of the picture, row by row, by the names of their texts.
@@ -61,11 +61,10 @@ export class TaskMode {
   }
 
   fillMenu() {
-    const language = currentLanguage();
     const [first] = this.menu.options;
     this.menu.replaceChildren(first);
     for (const { id, title } of this.builtIn) {
-      const option = new Option(title[language] ?? title.en, id);
+      const option = new Option(inCurrentLanguage(title), id);
       if (this.solved.has(id)) option.textContent += " ✓";
       this.menu.append(option);
     }
@@ -163,9 +162,7 @@ export class TaskMode {
     this.fillMenu();
     this.verdictLine.relabel();
     if (!this.task) return;
-    const language = currentLanguage();
-    const text = (texts) => texts[language] || texts.en || texts.cs;
-    this.title.textContent = t("taskNamed", { title: text(this.task.title) });
-    this.instruction.textContent = text(this.task.instruction);
+    this.title.textContent = t("taskNamed", { title: inCurrentLanguage(this.task.title) });
+    this.instruction.textContent = inCurrentLanguage(this.task.instruction);
   }
 }

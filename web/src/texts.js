@@ -186,6 +186,12 @@ export function currentLanguage() {
   return language;
 }
 
+// Of a text written in each language, such as a task's title ({ cs, en }), the current
+// language's, or another where that one is empty.
+export function inCurrentLanguage(texts) {
+  return texts[language] || texts.en || texts.cs;
+}
+
 // A text of the current language, its placeholders filled from values.
 export function t(key, values = {}) {
   return texts[key](values);
