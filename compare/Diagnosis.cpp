@@ -97,6 +97,14 @@ Diagnosis DiagnoseOther(const DiagnosisContext& context) {
 Diagnosis Diagnose(const Task& task, const ComparisonTarget& target,
                    const PictureDifference& difference, const DiagnosedRun& run) {
   DiagnosisContext context{task.Settings, task.Target, target, difference, run, InkOf(run.Picture)};
+  // Only a picture of the target's size can be compared, or walked stroke by stroke with it.
+  if (run.Picture.Width() != task.Target.Width() || run.Picture.Height() != task.Target.Height() ||
+      difference.Width != task.Target.Width()) {
+    Diagnosis other;
+    other.Text = Msg("Your picture differs from the target most {where}.")
+                     .WithPhrase("where", WhereInPicture(-1));
+    return other;
+  }
   context.PupilInkCount = CountInk(context.PupilInk);
   if (auto found = DiagnoseNothingDrawn(context)) return *found;
   // Past the strokes a recording keeps, the strokes cannot say where a mistake lies.

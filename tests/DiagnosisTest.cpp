@@ -138,6 +138,17 @@ TEST(Diagnosis, PastTheMostStrokesSaysOnlyWhereTheDifferenceLies) {
   EXPECT_EQ(diagnosis.Cell, 5);  // most of the line to the right lies beside the middle
 }
 
+// A stroke's pixels are read from the rectangle it touched: many long slanting strokes would
+// read the picture over and over, so past a bound of reads the strokes say nothing.
+TEST(Diagnosis, ManyLongSlantingStrokesAreReadOnlySoFar) {
+  const Task task = TaskOf("p(1) ri(45) f(300)");
+  std::string program = "p(1) ri(45)\n";
+  for (int i = 0; i < 500; ++i) program += "f(300) ri(180) f(300) ri(180)\n";
+  EXPECT_EQ(DiagnoseAttempt(task, program + "f(300) ri(90) f(100)").Kind, DiagnosisKind::Other);
+  // Without the strokes before it, the last one is where the drawing goes beyond the target.
+  EXPECT_EQ(DiagnoseAttempt(task, "p(1) ri(45) f(300) ri(90) f(100)").Kind, DiagnosisKind::Extra);
+}
+
 // A recording changes nothing of the picture, and a program drawn in another way matches, so it
 // is never diagnosed.
 TEST(Diagnosis, TheSameFigureDrawnAnotherWayMatchesAlsoWhenRecorded) {
