@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Diagnosis.h"
+#include "ProgramGenerator.h"
 #include "support/RecordedRun.h"
 
 namespace {
@@ -59,6 +60,14 @@ void BM_DiagnoseHouseMovedAndLeavesTarget(benchmark::State& state) {
                 DiagnosisKind::LeavesTarget);
 }
 BENCHMARK(BM_DiagnoseHouseMovedAndLeavesTarget)->Unit(benchmark::kMillisecond);
+
+// A long program, as no pupil writes one, recorded up to the most strokes a recording keeps:
+// its first stroke already leaves the target, and the walk stops there.
+void BM_DiagnoseHouseLongRandomWalk(benchmark::State& state) {
+  DiagnoseHouse(state, RandomWalkProgram(static_cast<int>(kMostRecordedStrokes) - 1, 5),
+                DiagnosisKind::LeavesTarget);
+}
+BENCHMARK(BM_DiagnoseHouseLongRandomWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
