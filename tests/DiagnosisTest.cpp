@@ -149,6 +149,19 @@ TEST(Diagnosis, ManyLongSlantingStrokesAreReadOnlySoFar) {
   EXPECT_EQ(DiagnoseAttempt(task, "p(1) ri(45) f(300) ri(90) f(100)").Kind, DiagnosisKind::Extra);
 }
 
+TEST(Diagnosis, APictureOfAnotherSizeIsOnlySaidToDiffer) {
+  const Task task = TaskOf("p(2) f(100)");
+  const ComparisonTarget target(task.Target, task.Settings);
+  const RecordedRun run("p(2) f(50)", task.MoveLimit);
+  const DiagnosedRun drawn = run.Diagnosed();
+  const TBitmap small(100, 100);
+  const Diagnosis diagnosis = Diagnose(task, target, target.Compare(run.Picture()),
+                                       {drawn.Source, drawn.Recording, small, drawn.Redraw});
+  EXPECT_EQ(diagnosis.Kind, DiagnosisKind::Other);
+  EXPECT_EQ(diagnosis.Cell, -1);
+  EXPECT_EQ(IdOf(diagnosis), "Your picture differs from the target.");
+}
+
 // A recording changes nothing of the picture, and a program drawn in another way matches, so it
 // is never diagnosed.
 TEST(Diagnosis, TheSameFigureDrawnAnotherWayMatchesAlsoWhenRecorded) {
