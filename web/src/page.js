@@ -302,7 +302,9 @@ const findings = createFindings({
   checking,
   programBytes: (doc) => program.bytes(doc),
   moveLimit,
-  list: $("findings"),
+  box: $("findings"),
+  list: $("findings-list"),
+  said: $("findings-said"),
   counted: (count) => findingsCount.show(count),
 });
 

@@ -1,8 +1,8 @@
 // The page's own texts, by the names the page's elements and messages know them by, in the
 // language chosen: the browser's at start, then the page's switch. The build writes them into
 // index.html in the page's first language, so that the page is painted in it before any script
-// runs; the Czech keeps the window's words as they stand ("Vykreslit", "Clear",
-// "Ulozit vysledek", "Pocet tahu:").
+// runs. The page is not the window: its labels are its own, in proper Czech ("Počet tahů:",
+// "Vymazat", "Uložit obrázek"), and what it says of them names them so.
 import { classTexts } from "./class-texts.js";
 import { _, _n, inLanguage, languages, SOURCE_LANGUAGE, useLanguage } from "./translate.js";
 
@@ -11,19 +11,19 @@ export const texts = {
   title: () => _("turtledraw — turtle graphics"),
   language: () => _("Language"),
   program: () => _("Program"),
-  // TRANSLATORS: the most forward moves a run may make, as the window's field names it.
+  // TRANSLATORS: the field with the most forward moves a run may make.
   moveLimit: () => _("Move limit:"),
-  // TRANSLATORS: the window's button that runs the program.
+  // TRANSLATORS: the button that runs the program.
   draw: () => _("Draw"),
   drawHint: () => _("Draw (Ctrl+Enter)"),
   stop: () => _("Stop"),
-  // TRANSLATORS: the window's button that wipes the picture.
+  // TRANSLATORS: the button that wipes the picture.
   clear: () => _("Clear"),
   speed: () => _("Speed"),
   speedNow: () => _("at once"),
   speedFast: () => _("about 2,000 moves a second"),
   speedSlow: () => _("about 20 moves a second"),
-  // TRANSLATORS: the window's button that saves the picture.
+  // TRANSLATORS: the button that saves the picture as a PNG file.
   savePng: () => _("Save picture"),
   // TRANSLATORS: the button that downloads the picture as a BMP file.
   saveBmp: () => _("BMP"),

@@ -235,7 +235,7 @@ test("a verdict goes with an edit, and a picture not drawn from Clear or with an
   await page.waitForSelector("#verdict:not([hidden])");
   assert.equal(
     await verdictText(page),
-    "Vymaž obrázek (Clear) a kresli znovu, pak ti řeknu, jestli sedí.",
+    "Stiskni Vymazat a pak znovu Vykreslit. Potom ti řeknu, jestli obrázek sedí.",
   );
   await page.click("#clear");
   assert.equal(await page.isVisible("#verdict"), false);
