@@ -5,9 +5,9 @@
 // page, so a switch of language shows the same findings in the new one at once, with no check
 // run again.
 import { forEachDiagnostic, linter, lintGutter, setDiagnostics } from "@codemirror/lint";
-import { EditorSelection, StateEffect } from "@codemirror/state";
-import { EditorView } from "@codemirror/view";
+import { StateEffect } from "@codemirror/state";
 import { editorPosition } from "./byte-positions.js";
+import { moveTo } from "./editor-place.js";
 import { fixAction, fixButton } from "./hint-fix.js";
 import { currentLanguage, t } from "./texts.js";
 
@@ -59,14 +59,6 @@ function positions(doc, finding) {
   const to = Math.max(from, editorPosition(doc, finding.line, finding.end_units));
   const { note } = finding;
   return { from, to, noteAt: note ? editorPosition(doc, note.line, note.units) : null };
-}
-
-function moveTo(view, position) {
-  view.dispatch({
-    selection: EditorSelection.cursor(position),
-    effects: EditorView.scrollIntoView(position, { y: "center" }),
-  });
-  view.focus();
 }
 
 function placeButton(view, text, position, className) {

@@ -88,17 +88,6 @@ export const texts = {
   showTarget: () => _("Show the target"),
   closeTask: () => _("Close the task"),
   verdictMatches: () => _("Done, the picture matches!"),
-  // TRANSLATORS: {where} is one of the nine parts of the picture, e.g. "at the top left".
-  verdictBoth: (values) =>
-    _("Not yet: blue shows what is missing, orange what is extra. Most of it is {where}.", {
-      where: t(values.where),
-    }),
-  verdictMissing: (values) =>
-    _("Not yet: blue shows what is still missing. Most of it is {where}.", {
-      where: t(values.where),
-    }),
-  verdictExtra: (values) =>
-    _("Not yet: orange shows what is extra. Most of it is {where}.", { where: t(values.where) }),
   verdictNeedsClear: () =>
     _("Press Clear to wipe the picture and draw again: then I can tell whether it matches."),
   verdictMoveLimit: (values) =>
@@ -106,15 +95,6 @@ export const texts = {
       "This task is drawn with the move limit {limit}. Set it, press Clear and draw again.",
       values,
     ),
-  topLeft: () => _("at the top left"),
-  top: () => _("at the top"),
-  topRight: () => _("at the top right"),
-  left: () => _("on the left"),
-  middle: () => _("in the middle"),
-  right: () => _("on the right"),
-  bottomLeft: () => _("at the bottom left"),
-  bottom: () => _("at the bottom"),
-  bottomRight: () => _("at the bottom right"),
   taskBroken: (values) =>
     _("The task cannot be opened: {message}", {
       message: values.errors[language] ?? values.errors.en,
