@@ -118,12 +118,14 @@ export class TaskMode {
     } else {
       const judgement = await this.drawing.ask({ type: "judge" });
       if (!judgement.ok || changes !== this.changes || !this.task) return;
-      if (!judgement.matches) {
+      if (judgement.matches) {
+        this.say(["verdictMatches", {}]);
+      } else {
         paint(this.difference, judgement.overlay);
         this.difference.hidden = false;
+        this.verdictView.diagnose(judgement.diagnosis);
+        this.verdict.hidden = false;
       }
-      if (judgement.matches) this.say(["verdictMatches", {}]);
-      else this.diagnose(judgement.diagnosis);
       // The counts behind the verdict, for whoever compares them with turtle-render's.
       Object.assign(this.verdict.dataset, {
         missing: judgement.missing,
@@ -139,14 +141,7 @@ export class TaskMode {
   }
 
   say([key, values]) {
-    this.verdictView.clear();
     this.verdictView.say(key, values);
-    this.verdict.hidden = false;
-  }
-
-  diagnose(diagnosis) {
-    this.verdictView.clear();
-    this.verdictView.diagnose(diagnosis);
     this.verdict.hidden = false;
   }
 

@@ -26,6 +26,7 @@ export class VerdictView {
 
   // A text of the page's by its name and values.
   say(key, values = {}) {
+    this.clear();
     this.shown = { key, values };
     this.element.dataset.verdict = key;
     this.render();
@@ -33,6 +34,7 @@ export class VerdictView {
 
   // A diagnosis as the drawing worker gives it (task-engine.js), of the editor's text as it is.
   diagnose(diagnosis) {
+    this.clear();
     const view = this.editor();
     const place = diagnosis.place && span(view.state.doc, diagnosis.place);
     const turn = diagnosis.turn && span(view.state.doc, diagnosis.turn);
