@@ -3,8 +3,9 @@
 // example, from the server and from the page's offline copy; the walk's run time in the page
 // against the native renderer's and node's; the check's delay after a keystroke on a 1,000-line
 // program (median of nine); the page's longest pauses on a multi-megabyte program; and with the
-// built-in house open, the time from a run's end to its verdict, the size of a house's task
-// link made in the page, and the class view's time for a class of thirty.
+// built-in house open, the time from a run's end to its verdict (of the house, and of wrong
+// attempts, each with its diagnosis), the size of a house's task link made in the page, and the
+// class view's time for a class of thirty.
 // Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]
 // (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
@@ -234,18 +235,31 @@ if (measuring("task")) {
   const { page } = await openPage(session);
   await page.selectOption("#tasks", "house");
   await page.waitForSelector("#task:not([hidden])");
-  const delays = [];
-  for (let i = 0; i < 10; ++i) {
-    await page.click("#clear");
-    await setProgram(page, i % 2 ? "p(2) f(100) ri(90) f(100)" : program);
-    await drawAndWait(page);
-    await page.waitForSelector("#verdict:not([hidden])");
-    delays.push(
-      await page.evaluate(() => window.turtledraw.lastVerdictShown - window.turtledraw.lastRunEnded),
-    );
+  // The house itself, and attempts whose verdicts are diagnoses of their own kinds: the
+  // diagnosis of a mirrored or shifted one draws the changed program again to confirm it.
+  const attempts = [
+    ["the house", program],
+    ["the house begun", "p(2) f(100) ri(90) f(100)"],
+    ["the house mirrored", program.replace(/ri\(/g, "l(")],
+    ["the house shifted", `ri(90) f(20) l(90)\n${program}`],
+  ];
+  for (const [name, attempt] of attempts) {
+    const delays = [];
+    let kind = "";
+    for (let i = 0; i < 7; ++i) {
+      await page.click("#clear");
+      await setProgram(page, attempt);
+      await drawAndWait(page);
+      await page.waitForSelector("#verdict:not([hidden])");
+      delays.push(
+        await page.evaluate(() => window.turtledraw.lastVerdictShown - window.turtledraw.lastRunEnded),
+      );
+      kind = await page.$eval("#verdict", (verdict) => verdict.dataset.kind ?? "matches");
+    }
+    const list = delays.map((delay) => delay.toFixed(1)).join(", ");
+    const middle = median(delays).toFixed(1);
+    console.log(`verdict after a run's end, ${name} (${kind}): median ${middle} ms (${list})`);
   }
-  const list = delays.map((delay) => delay.toFixed(1)).join(", ");
-  console.log(`verdict after a run's end, the house: median ${median(delays).toFixed(1)} ms (${list})`);
 
   await setProgram(page, program);
   await page.click("#make-task");

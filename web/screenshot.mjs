@@ -3,6 +3,8 @@
 //   docs/web-page.png        after drawing the flower example with a mistake added;
 //   docs/web-page-phone.png  the same on a phone-sized screen (360 × 740, by touch);
 //   docs/web-task.png        the built-in flower task solved, drawn from Clear;
+//   docs/web-task-mirrored.png  the built-in house drawn turning left where it turns right, with
+//                            the verdict's diagnosis, its command marked and its fix;
 //   docs/web-class-view.png  the class view of a class's programs against the built-in house.
 // Usage: node web/screenshot.mjs   (with TURTLEDRAW_WEB set, as scripts/make-web-screenshot
 // sets it)
@@ -75,6 +77,17 @@ async function taskSolved(session) {
   await page.screenshot({ path: join(repository, "docs", "web-task.png") });
 }
 
+async function taskMirrored(session) {
+  const { page } = await openPage(session, { viewport: CHROMEBOOK });
+  await openHouse(page);
+  await setProgram(page, house.replace(/ri\(/g, "l("));
+  await page.waitForSelector("#findings[data-state=checked]");
+  await drawAndWait(page);
+  await page.waitForSelector("#verdict[data-kind=mirrored]");
+  await settled(page);
+  await page.screenshot({ path: join(repository, "docs", "web-task-mirrored.png") });
+}
+
 async function classView(session) {
   const folder = mkdtempSync(join(tmpdir(), "turtledraw-class-"));
   try {
@@ -98,5 +111,6 @@ const session = await startBrowser();
 await pageWithFinding(session, "web-page.png", CHROMEBOOK, false);
 await pageWithFinding(session, "web-page-phone.png", PHONE, true);
 await taskSolved(session);
+await taskMirrored(session);
 await classView(session);
 await session.close();

@@ -10,6 +10,7 @@
 #include "Exception.h"
 #include "PageHost.h"
 #include "ProgramFile.h"
+#include "RecordedRun.h"
 #include "RgbaBytes.h"
 #include "RunContext.h"
 #include "RunObserver.h"
@@ -77,37 +78,52 @@ extern "C" {
 
 // Runs the program's bytes on the page's picture. movesPerSecond 0 runs at full speed;
 // wordLimit -1 runs to the end, otherwise the run stops before that many words have been read
-// and the step's place is kept. Returns false with turtle_error() telling why.
+// and the step's place is kept. A whole run that is to be judged is recorded (record), so that
+// a picture that does not match can be diagnosed; a step is not judged. Returns false with
+// turtle_error() telling why.
 EMSCRIPTEN_KEEPALIVE bool turtle_run(const std::uint8_t* source, std::size_t size,
                                      std::int32_t moveLimit, double movesPerSecond,
-                                     std::int32_t wordLimit) {
+                                     std::int32_t wordLimit, bool record) {
   StepPlace& step = Step();
   step = {};
+  RecordedRun& recorded = ThePageRun();
+  recorded.Forget();
+  TCanvas& canvas = ThePageHost().Canvas();
   try {
     WriteProgramFile(kSourceFile, source, size);
     ThePageHost().StartRun(moveLimit, movesPerSecond, wordLimit, [] { turtle_show_frame(); });
     TurtleRunWatch watch;
-    if (wordLimit >= 0) watch = {&step.Map, &step};
+    if (wordLimit >= 0) {
+      watch = {&step.Map, &step};
+    } else if (record) {
+      watch = recorded.Start({reinterpret_cast<const char*>(source), size}, canvas);
+    }
     RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), ThePageHost(), nullptr, watch);
+    RecordedRun::Detach(canvas);
     return true;
   } catch (const Exception& error) {
+    RecordedRun::Detach(canvas);
+    recorded.Forget();
     LastError() = error.Message();
     return false;
   }
 }
 
 // Runs a short program with each kind of word, pen and stroke on a picture of its own, leaving
-// the page's picture and pen as they are. A WebAssembly engine compiles each function at its
-// first call; done while the page is still being set up, the first press draws at once.
+// the page's picture and pen as they are, recorded as a run in task mode is. A WebAssembly
+// engine compiles each function at its first call; done while the page is still being set up,
+// the first press draws at once.
 EMSCRIPTEN_KEEPALIVE void turtle_warm_up() {
   constexpr char kProgram[] =
       "p(2) c(229, 34, 34) f(150) ri(90) l(45) if(3){f(20) ri(100)} p(1) f(30) l(10) f(40)))";
   PageHost host;
+  RecordedRun recorded;
   try {
     WriteProgramFile(kSourceFile, reinterpret_cast<const std::uint8_t*>(kProgram),
                      sizeof kProgram - 1);
     host.StartRun(1000, 0, -1, {});
-    RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), host, nullptr, {});
+    const TurtleRunWatch watch = recorded.Start({kProgram, sizeof kProgram - 1}, host.Canvas());
+    RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), host, nullptr, watch);
   } catch (const Exception&) {
     // Nothing is lost: the first run then compiles what it calls.
   }
@@ -131,6 +147,7 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* turtle_frame_buffer() {
 // Takes the picture from the RGBA bytes in the frame buffer: the page's picture after a worker
 // that was stopped.
 EMSCRIPTEN_KEEPALIVE void turtle_load_frame() {
+  ThePageRun().Forget();
   TBitmap& bitmap = ThePageHost().Bitmap();
   const std::uint8_t* in = Frame().data();
   for (int y = 0; y < bitmap.Height(); ++y) {
@@ -158,6 +175,7 @@ EMSCRIPTEN_KEEPALIVE double turtle_pen_down_moves() {
 }
 
 EMSCRIPTEN_KEEPALIVE void turtle_clear() {
+  ThePageRun().Forget();
   ThePageHost().Clear();
 }
 

@@ -1,10 +1,9 @@
 // The drawing worker's entry points for tasks: a task file read and kept, the page's picture or a
-// program drawn alone judged against it (the difference as an overlay and the part of the
-// picture where most of it is), and a task made from a program, as turtle-render --make-task
-// makes it.
+// program drawn alone judged against it (the difference as an overlay, the part of the picture
+// where most of it is, and for a picture that does not match, the diagnosis of the run that drew
+// it), and a task made from a program, as turtle-render --make-task makes it.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Diagnosis.h"
+#include "DiagnosisJson.h"
 #include "DifferencePicture.h"
 #include "Exception.h"
 #include "InkMask.h"
@@ -20,6 +21,7 @@
 #include "PageHost.h"
 #include "PictureComparison.h"
 #include "ProgramFile.h"
+#include "RecordedRun.h"
 #include "RgbaBytes.h"
 #include "TaskFile.h"
 #include "TurtleRun.h"
@@ -47,11 +49,12 @@ std::string& LastError() {
   return error;
 }
 
-// The last judgement: its counts, the 3 x 3 cell with most of the difference (-1: none) and
-// its pictures as RGBA bytes.
+// The last judgement: its counts, the 3 x 3 cell with most of the difference (-1: none), its
+// diagnosis as JSON ("null" for none) and its pictures as RGBA bytes.
 struct Judgement {
   PictureDifference Difference;
   int Cell = -1;
+  std::string Diagnosis = "null";
   std::vector<std::uint8_t> Overlay;
   std::vector<std::uint8_t> Picture;
 };
@@ -116,27 +119,41 @@ std::vector<std::uint8_t> Overlay(const PictureDifference& difference, int heigh
   return rgba;
 }
 
-// The picture split into 3 x 3 cells, read row by row: the one with the most differing pixels.
-int CellOfMost(const PictureDifference& difference, int height) {
-  std::array<std::uint64_t, 9> counts{};
-  for (int y = 0; y < height; ++y) {
-    const int row = std::min(2, y * 3 / height);
-    for (int x = 0; x < difference.Width; ++x) {
-      if (difference.MissingAt(x, y) || difference.ExtraAt(x, y)) {
-        ++counts[row * 3 + std::min(2, x * 3 / difference.Width)];
-      }
-    }
+// Runs the program on a picture of its own, from white with the pen as Clear leaves it.
+void DrawAlone(PageHost& host, const std::uint8_t* source, std::size_t size, std::int32_t moveLimit,
+               const TurtleRunWatch& watch = {}) {
+  WriteProgramFile(kSourceFile, source, size);
+  host.StartRun(moveLimit, 0, -1, {});
+  RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), host, nullptr, watch);
+}
+
+// A changed program drawn alone with the task's move limit, for a diagnosis to try its hint.
+std::optional<TBitmap> Redraw(std::string_view source) {
+  try {
+    PageHost host;
+    DrawAlone(host, reinterpret_cast<const std::uint8_t*>(source.data()), source.size(),
+              Open()->Content.MoveLimit);
+    return host.Bitmap();
+  } catch (const Exception&) {
+    return std::nullopt;
   }
-  const auto most = std::max_element(counts.begin(), counts.end());
-  return *most == 0 ? -1 : static_cast<int>(most - counts.begin());
+}
+
+// What is wrong with a picture that does not match, when the run that drew it was recorded.
+std::string DiagnosisOf(const TBitmap& picture, const PictureDifference& difference,
+                        const RecordedRun& run) {
+  if (difference.Matches || !run.Recorded()) return "null";
+  const DiagnosedRun diagnosed{run.Source(), run.Recording(), picture, Redraw};
+  return DiagnosisJson(Diagnose(Open()->Content, *Open()->Target, difference, diagnosed));
 }
 
 // The page's own picture gets the difference to lay over it; a program drawn alone gets its
 // picture with the difference drawn in, which is all the class view shows of it.
-void Judge(const TBitmap& picture, bool drawnAlone) {
+void Judge(const TBitmap& picture, bool drawnAlone, const RecordedRun& run) {
   Judgement& last = Last();
   last.Difference = Open()->Target->Compare(picture);
   last.Cell = CellOfMost(last.Difference, picture.Height());
+  last.Diagnosis = DiagnosisOf(picture, last.Difference, run);
   last.Overlay.clear();
   last.Picture.clear();
   if (drawnAlone) {
@@ -144,14 +161,6 @@ void Judge(const TBitmap& picture, bool drawnAlone) {
   } else {
     last.Overlay = Overlay(last.Difference, picture.Height());
   }
-}
-
-// Runs the program on a picture of its own, from white with the pen as Clear leaves it.
-void DrawAlone(PageHost& host, const std::uint8_t* source, std::size_t size,
-               std::int32_t moveLimit) {
-  WriteProgramFile(kSourceFile, source, size);
-  host.StartRun(moveLimit, 0, -1, {});
-  RunTurtleProgram(PageRunFiles(kSourceFile, kCommandFile), host, nullptr, {});
 }
 
 // Four texts, each ended by a NUL: the title in Czech and English, then the instruction.
@@ -225,11 +234,21 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_task_target() {
   return TargetPixels().data();
 }
 
-// Judges the page's picture against the open task; false when no task is open.
+// Judges the page's picture against the open task, and diagnoses it when the run that drew it
+// was recorded; false when no task is open or the diagnosis failed, with turtle_task_error()
+// telling why.
 EMSCRIPTEN_KEEPALIVE bool turtle_task_judge() {
-  if (!Open()) return false;
-  Judge(ThePageHost().Bitmap(), false);
-  return true;
+  if (!Open()) {
+    LastError() = "no task is open";
+    return false;
+  }
+  try {
+    Judge(ThePageHost().Bitmap(), false, ThePageRun());
+    return true;
+  } catch (const Exception& error) {
+    LastError() = error.Message();
+    return false;
+  }
 }
 
 // Draws the program alone with the open task's move limit, leaving the page's picture as it
@@ -243,8 +262,12 @@ EMSCRIPTEN_KEEPALIVE bool turtle_task_judge_program(const std::uint8_t* source, 
   }
   try {
     PageHost host;
-    DrawAlone(host, source, size, Open()->Content.MoveLimit);
-    Judge(host.Bitmap(), true);
+    RecordedRun run;
+    const TurtleRunWatch watch =
+        run.Start({reinterpret_cast<const char*>(source), size}, host.Canvas());
+    DrawAlone(host, source, size, Open()->Content.MoveLimit, watch);
+    RecordedRun::Detach(host.Canvas());
+    Judge(host.Bitmap(), true, run);
     return true;
   } catch (const Exception& error) {
     LastError() = error.Message();
@@ -264,6 +287,11 @@ EMSCRIPTEN_KEEPALIVE double turtle_judge_extra() {
 // 0 to 8, row by row from the top left; -1 when nothing differs.
 EMSCRIPTEN_KEEPALIVE int turtle_judge_cell() {
   return Last().Cell;
+}
+// What is wrong with the picture, as DiagnosisJson writes it; "null" for a picture that matches
+// or that no recorded run drew.
+EMSCRIPTEN_KEEPALIVE const char* turtle_judge_diagnosis() {
+  return Last().Diagnosis.c_str();
 }
 // After turtle_task_judge: the difference as RGBA bytes, missing blue, extra orange, elsewhere
 // transparent.

@@ -32,3 +32,17 @@ export function editorPosition(doc, line, units) {
   const editorLine = doc.line(line);
   return Math.min(editorLine.from + units, editorLine.to);
 }
+
+// The editor positions of byte offsets (in ascending order) into the whole of the bytes: the
+// UTF-16 units of the bytes before each, decoded as the editor decoded them.
+export function positionsOfOffsets(bytes, offsets) {
+  const pieces = new TextDecoder("utf-8", { ignoreBOM: true });
+  let units = 0;
+  let decoded = 0;
+  return offsets.map((offset) => {
+    const end = Math.min(Math.max(offset, decoded), bytes.length);
+    units += pieces.decode(bytes.subarray(decoded, end), { stream: true }).length;
+    decoded = end;
+    return units;
+  });
+}

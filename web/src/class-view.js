@@ -1,7 +1,8 @@
 // The class view: many pupils' program files, chosen at once or as a folder, each drawn alone
 // and judged against the open task in a worker of its own and checked for its findings, shown
-// as a grid of small pictures (each with its difference) with the file's name, the verdict and
-// the count of findings, the largest differences first. Choosing one opens its program in the
+// as a grid of small pictures (each with its difference) with the file's name, the verdict, what
+// is wrong with a picture that does not match and at which command, and the count of findings,
+// the largest differences first. Choosing one opens its program in the
 // editor. Nothing leaves the browser.
 import { ClassJudging } from "./class-judging.js";
 import { readProgramFiles } from "./class-files.js";
@@ -150,11 +151,11 @@ export class ClassView {
       entry.error = verdict.error ?? verdict.engineFailed ?? "";
       return entry;
     }
-    const { matches, missing, extra, picture } = verdict;
+    const { matches, missing, extra, diagnosis, picture } = verdict;
     const thumbnail = document.createElement("canvas");
     thumbnail.width = thumbnail.height = THUMBNAIL_SIZE;
     drawThumbnail(thumbnail, picture);
-    return { ...entry, matches, missing, extra, thumbnail };
+    return { ...entry, matches, missing, extra, diagnosis, thumbnail };
   }
 
   say(key, values = {}) {
@@ -181,26 +182,45 @@ export class ClassView {
     name.textContent = entry.name;
     const verdict = document.createElement("span");
     verdict.className = "class-verdict";
+    const diagnosis = document.createElement("span");
+    diagnosis.className = "class-diagnosis";
     const findings = document.createElement("span");
     findings.className = "class-findings";
     if (entry.thumbnail) {
       entry.thumbnail.setAttribute("role", "img");
       button.append(entry.thumbnail);
     }
-    button.append(name, verdict, findings);
+    button.append(name, verdict);
+    if (entry.diagnosis) {
+      diagnosis.dataset.kind = entry.diagnosis.kind;
+      button.append(diagnosis);
+    }
+    button.append(findings);
     button.addEventListener("click", () => this.open(entry));
     item.append(button);
-    this.label(entry, { verdict, findings });
+    this.label(entry, this.parts(item));
     return item;
   }
 
-  label(entry, { verdict, findings }) {
+  parts(card) {
+    const part = (name) => card.querySelector(`.class-${name}`);
+    return { verdict: part("verdict"), diagnosis: part("diagnosis"), findings: part("findings") };
+  }
+
+  // The diagnosis at the line of its command, as the check's findings are placed.
+  static diagnosisText({ message, place }) {
+    const text = inCurrentLanguage(message);
+    return place ? `${t("place", { line: place.line, column: place.column })}: ${text}` : text;
+  }
+
+  label(entry, { verdict, diagnosis, findings }) {
     const { error, missing, extra } = entry;
     verdict.textContent = error
       ? t("classFailed", { message: error })
       : entry.matches
         ? t("classMatches")
         : t("classDiffers", { missing, extra });
+    if (diagnosis) diagnosis.textContent = ClassView.diagnosisText(entry.diagnosis);
     findings.classList.toggle("none", entry.findings === 0);
     findings.textContent =
       entry.findings === undefined
@@ -218,10 +238,7 @@ export class ClassView {
     const title = this.task ? inCurrentLanguage(this.task.title) : "";
     this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
     for (const entry of this.entries) {
-      if (!entry.card) continue;
-      const verdict = entry.card.querySelector(".class-verdict");
-      const findings = entry.card.querySelector(".class-findings");
-      this.label(entry, { verdict, findings });
+      if (entry.card) this.label(entry, this.parts(entry.card));
     }
   }
 }

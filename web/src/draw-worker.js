@@ -5,7 +5,7 @@
 import { COMPILING_WORKER } from "./worker-start.js";
 import { loadEngine, viewPicture, writeBytes } from "./engine.js";
 import { PictureChanges } from "./picture-changes.js";
-import { taskHandlers } from "./task-engine.js";
+import { pictureDrawnBy, taskHandlers } from "./task-engine.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread
 // sets the editor up. Later workers get the engine's module, as an earlier worker compiled it,
@@ -35,12 +35,15 @@ function post(module, type, extra = {}) {
   postMessage({ type, band, pen: pen(module), ...extra }, band ? [band.rows.buffer] : []);
 }
 
-function run(module, { source, moveLimit, movesPerSecond, wordLimit }) {
+// record: the run is to be judged, so the engine records what it draws for a diagnosis.
+function run(module, { source, moveLimit, movesPerSecond, wordLimit, record = false }) {
   module.onFrame = () => post(module, "frame");
   const started = performance.now();
+  const recorded = record && wordLimit < 0;
   const ok = writeBytes(module, source, (pointer, size) =>
-    module._turtle_run(pointer, size, moveLimit, movesPerSecond, wordLimit),
+    module._turtle_run(pointer, size, moveLimit, movesPerSecond, wordLimit, recorded),
   );
+  pictureDrawnBy(ok && recorded ? source : null);
   const milliseconds = performance.now() - started;
   const extra = { ok, milliseconds, penDownMoves: module._turtle_pen_down_moves() };
   if (!ok) extra.error = module.UTF8ToString(module._turtle_error());
@@ -62,11 +65,13 @@ const handlers = {
   load(module, { pixels, pen }) {
     module.HEAPU8.set(pixels, module._turtle_frame_buffer());
     module._turtle_load_frame();
+    pictureDrawnBy(null);
     module._turtle_set_pen(pen.width, pen.color);
     changes.reset(pixels);
   },
   clear(module) {
     module._turtle_clear();
+    pictureDrawnBy(null);
     changes.reset(viewPicture(module));
   },
   bmp(module) {

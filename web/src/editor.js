@@ -16,6 +16,7 @@ import {
 } from "@codemirror/view";
 import { editorWords } from "./editor-texts.js";
 import { nextWordField } from "./step-highlight.js";
+import { verdictMarkField } from "./verdict-mark.js";
 import { turtleLanguage } from "./turtle-language.js";
 
 export function createEditor(parent, { text, onDraw, onChange, extensions = [] }) {
@@ -41,6 +42,7 @@ export function createEditor(parent, { text, onDraw, onChange, extensions = [] }
         EditorState.lineSeparator.of("\n"),
         turtleLanguage,
         nextWordField,
+        verdictMarkField,
         editorWords(),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) onChange(update);

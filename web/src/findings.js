@@ -5,9 +5,9 @@
 // page, so a switch of language shows the same findings in the new one at once, with no check
 // run again.
 import { forEachDiagnostic, linter, lintGutter, setDiagnostics } from "@codemirror/lint";
-import { EditorSelection, StateEffect } from "@codemirror/state";
-import { EditorView } from "@codemirror/view";
+import { StateEffect } from "@codemirror/state";
 import { editorPosition } from "./byte-positions.js";
+import { moveTo } from "./editor-place.js";
 import { fixAction, fixButton } from "./hint-fix.js";
 import { currentLanguage, t } from "./texts.js";
 
@@ -61,14 +61,6 @@ function positions(doc, finding) {
   return { from, to, noteAt: note ? editorPosition(doc, note.line, note.units) : null };
 }
 
-function moveTo(view, position) {
-  view.dispatch({
-    selection: EditorSelection.cursor(position),
-    effects: EditorView.scrollIntoView(position, { y: "center" }),
-  });
-  view.focus();
-}
-
 function placeButton(view, text, position, className) {
   const button = document.createElement("button");
   button.type = "button";
@@ -78,7 +70,9 @@ function placeButton(view, text, position, className) {
   return button;
 }
 
-function showList(list, view, diagnostics, extra) {
+// The findings as a numbered list; what the check says besides them (that it found nothing, how
+// many more there are, why it failed) as sentences under it.
+function showList({ list, said }, view, diagnostics, extra) {
   list.replaceChildren();
   for (const diagnostic of diagnostics) {
     const { finding, from, noteAt } = diagnostic;
@@ -91,11 +85,8 @@ function showList(list, view, diagnostics, extra) {
     if (diagnostic.actions) item.append(fixButton(view, diagnostic));
     list.append(item);
   }
-  for (const text of extra) {
-    const item = document.createElement("li");
-    item.textContent = text;
-    list.append(item);
-  }
+  said.textContent = extra.join(" ");
+  said.hidden = extra.length === 0;
 }
 
 // The program's source in the page's language, or null when the check was not made.
@@ -118,8 +109,10 @@ function extraLines(answer) {
 
 // The editor extensions that check the program, and relabel(view), which shows the findings in
 // hand in the page's language; programBytes(doc) resolves with the bytes a check runs, and
-// counted(count) hears how many findings are shown.
-export function createFindings({ checking, programBytes, moveLimit, list, counted }) {
+// counted(count) hears how many findings are shown. The box holds the list and the sentences
+// under it, and tells by its data-state whether the findings shown are of the program as it is.
+export function createFindings({ checking, programBytes, moveLimit, box, list, said, counted }) {
+  const shownIn = { list, said };
   let shown = null;
 
   const check = async (view) => {
@@ -128,7 +121,7 @@ export function createFindings({ checking, programBytes, moveLimit, list, counte
     // The text and move limit of the findings shown: they stand. The editor asks again when it
     // is set up anew, as it is for a change of language.
     if (shown?.doc === doc && shown.limit === limit) return shown.answer;
-    list.dataset.state = "checking";
+    box.dataset.state = "checking";
     const bytes = await programBytes(doc);
     if (view.state.doc !== doc) return null;
     const answer = await checking.check(bytes.slice(), limit);
@@ -146,8 +139,8 @@ export function createFindings({ checking, programBytes, moveLimit, list, counte
     const diagnostics = findings.map((finding, index) =>
       toDiagnostic(finding, index, positions(doc, finding)),
     );
-    showList(list, view, diagnostics, extraLines(answer));
-    list.dataset.state = "checked";
+    showList(shownIn, view, diagnostics, extraLines(answer));
+    box.dataset.state = "checked";
     counted(diagnostics.length);
     return diagnostics;
   };
@@ -165,7 +158,7 @@ export function createFindings({ checking, programBytes, moveLimit, list, counte
     });
     const inOrder = diagnostics.filter(Boolean);
     view.dispatch(setDiagnostics(view.state, inOrder));
-    showList(list, view, inOrder, extraLines(answer));
+    showList(shownIn, view, inOrder, extraLines(answer));
   };
 
   const checker = linter(source, { delay: CHECK_DELAY, needsRefresh: limitChangedIn });

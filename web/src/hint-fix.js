@@ -1,27 +1,35 @@
 // A finding's hint written into the program: the finding's span replaced by the hint, or deleted
-// by an empty one, as the check means it. The change is a step of undo of its own, so one undo
-// gives the program back exactly, and typing right after it is not taken back with it. The editor
-// then has the keyboard, wherever the button was, so that Ctrl+Z is at hand.
+// by an empty one, as the check means it; and a verdict's hint, which may change several places
+// at once (every turn swapped, every move made longer). Each change is a step of undo of its own,
+// so one undo gives the program back exactly, and typing right after it is not taken back with
+// it. The editor then has the keyboard, wherever the button was, so that Ctrl+Z is at hand.
 import { isolateHistory } from "@codemirror/commands";
 import { forEachDiagnostic } from "@codemirror/lint";
 import { EditorSelection } from "@codemirror/state";
 import { _ } from "./translate.js";
 
-function writeHint(view, from, to, hint) {
+// changes: { from, to, insert } in the editor's text as it is, in order, none overlapping; the
+// cursor goes to the end of the first.
+function writeChanges(view, changes) {
+  const [first] = changes;
   view.dispatch({
-    changes: { from, to, insert: hint },
-    selection: EditorSelection.cursor(from + hint.length),
+    changes,
+    selection: EditorSelection.cursor(first.from + first.insert.length),
     annotations: isolateHistory.of("full"),
     scrollIntoView: true,
   });
   view.focus();
 }
 
+function writeHint(view, from, to, hint) {
+  writeChanges(view, [{ from, to, insert: hint }]);
+}
+
 // A label shows this much of a long hint.
 const LONGEST_SHOWN = 30;
 
 // The fix's label says what it writes, on one line; an empty hint deletes the finding's span.
-function fixName(whole) {
+export function fixName(whole) {
   const line = whole.replace(/\s+/g, " ");
   const hint = line.length > LONGEST_SHOWN ? `${line.slice(0, LONGEST_SHOWN - 1)}…` : line;
   return whole === ""
@@ -67,5 +75,16 @@ export function fixButton(view, diagnostic) {
     const place = placeNow(view.state, diagnostic);
     if (place) action.apply(view, place.from, place.to);
   });
+  return button;
+}
+
+// The button of a task's verdict that makes its change of the program, every place at once:
+// changes as writeChanges takes them. Pressed, the program changes, and the verdict goes.
+export function changesButton(view, hint, changes) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "verdict-fix";
+  button.textContent = fixName(hint);
+  button.addEventListener("click", () => writeChanges(view, changes));
   return button;
 }

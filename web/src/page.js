@@ -92,7 +92,9 @@ async function draw() {
   const judging = taskMode.runStarting(picture.isClear(), limit);
   const source = (await currentBytes()).slice();
   const movesPerSecond = Number($("speed").value);
-  const request = { source, moveLimit: limit, movesPerSecond, wordLimit: -1 };
+  // A run with a task open is judged: what it draws is recorded for the diagnosis.
+  const record = taskMode.isOpen();
+  const request = { source, moveLimit: limit, movesPerSecond, wordLimit: -1, record };
   const result = endedEarly ?? (await drawing.run(request));
   runEndedAt = performance.now();
   setRunning(false);
@@ -302,7 +304,9 @@ const findings = createFindings({
   checking,
   programBytes: (doc) => program.bytes(doc),
   moveLimit,
-  list: $("findings"),
+  box: $("findings"),
+  list: $("findings-list"),
+  said: $("findings-said"),
   counted: (count) => findingsCount.show(count),
 });
 
@@ -323,6 +327,7 @@ const taskMode = new TaskMode({
     $("move-limit").value = task.moveLimit;
     moveLimitEdited();
   },
+  editor: () => editor,
 });
 
 const taskMaker = new TaskMaker({

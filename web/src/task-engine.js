@@ -10,22 +10,28 @@
 //         faint background
 //     → { ok: false, errors: { cs, en } }  why the file cannot be read, in each language
 //   { type: "judge", id }  judges the worker's picture as it is now against the open task; the
-//     page judges only a picture drawn from Clear with the task's move limit.
-//     → { ok: true, matches, missing, extra, cell, overlay }  missing, extra: pixels; cell: the
-//         part of a 3 × 3 split with most of the difference, 0–8 row by row from the top left,
-//         -1 when nothing differs; overlay: the difference, missing blue, extra orange, elsewhere
-//         transparent, to be laid over the picture
-//     → { ok: false, error }  no task is open
+//     page judges only a picture drawn from Clear with the task's move limit, by a run that
+//     asked to be recorded (the "run" message's record).
+//     → { ok: true, matches, missing, extra, cell, overlay, diagnosis }  missing, extra:
+//         pixels; cell: the part of a 3 × 3 split with most of the difference, 0–8 row by row
+//         from the top left, -1 when nothing differs; overlay: the difference, missing blue,
+//         extra orange, elsewhere transparent, to be laid over the picture; diagnosis: what is
+//         wrong with a picture that does not match, as the engine's DiagnosisJson.h tells it,
+//         its place and turn each with units and end_units (UTF-16 units before its column and
+//         past its end on its line) and each edit with from and to (its bytes' positions in
+//         the editor's text); null for a picture that matches or that no recorded run drew
+//     → { ok: false, error }  no task is open, or the diagnosis failed
 //   { type: "judge-program", id, source }  draws the program (bytes) alone, from a cleared
 //     picture with the task's move limit, leaving the worker's picture as it is, and judges it.
 //     → as "judge", but picture, the program's picture with the difference drawn over it,
-//         for overlay
+//         for overlay; the diagnosis is of this program's run
 //     → { ok: false, error }  the program could not be drawn (error: the engine's message)
 //   { type: "make-task", id, source, moveLimit, colourCounts, title: { cs, en },
 //       instruction: { cs, en } }  draws the program alone, as turtle-render --make-task does,
 //     and writes its picture as a task file.
 //     → { ok: true, text }  the task file's text
 //     → { ok: false, blank: true }  the program draws nothing  → { ok: false, error }
+import { lineStarts, positionsOfOffsets, unitsBefore } from "./byte-positions.js";
 import { writeBytes } from "./engine.js";
 import { PICTURE_BYTES } from "./picture-size.js";
 
@@ -72,22 +78,54 @@ function openTask(module, { id, bytes, name }) {
   postMessage({ type: "task", id, ok: true, task, target }, [target.buffer]);
 }
 
-function verdict(module) {
+// The bytes of the page's last run that the engine recorded; the worker's picture is that run's
+// alone while they are kept.
+let recordedSource = null;
+
+// Told of each run, step and change of the worker's picture: source, the bytes of a recorded
+// run, or null.
+export function pictureDrawnBy(source) {
+  recordedSource = source;
+}
+
+// The diagnosis' places in the editor's units, worked out here where the source's bytes are.
+function placedInEditor(diagnosis, source) {
+  const places = [diagnosis.place, diagnosis.turn, ...diagnosis.edits].filter(Boolean);
+  if (places.length === 0) return diagnosis;
+  const starts = lineStarts(source, Math.max(...places.map((place) => place.line)));
+  for (const place of places) {
+    place.units = unitsBefore(source, starts, place.line, place.column);
+    place.end_units = unitsBefore(source, starts, place.line, place.end_column + 1);
+  }
+  const offsets = diagnosis.edits.flatMap((edit) => [edit.begin, edit.end]);
+  const positions = positionsOfOffsets(source, offsets);
+  diagnosis.edits.forEach((edit, index) => {
+    [edit.from, edit.to] = positions.slice(2 * index, 2 * index + 2);
+  });
+  return diagnosis;
+}
+
+function verdict(module, source) {
+  const diagnosis = JSON.parse(module.UTF8ToString(module._turtle_judge_diagnosis()));
   return {
     ok: true,
     matches: Boolean(module._turtle_judge_matches()),
     missing: module._turtle_judge_missing(),
     extra: module._turtle_judge_extra(),
     cell: module._turtle_judge_cell(),
+    diagnosis: diagnosis && source ? placedInEditor(diagnosis, source) : null,
   };
 }
 
 function judge(module, { id }) {
   if (!module._turtle_task_judge()) {
-    postMessage({ type: "judge", id, ok: false, error: "no task is open" });
+    postMessage({ type: "judge", id, ok: false, error: error(module) });
     return;
   }
-  const answer = { ...verdict(module), overlay: copied(module, module._turtle_judge_overlay()) };
+  const answer = {
+    ...verdict(module, recordedSource),
+    overlay: copied(module, module._turtle_judge_overlay()),
+  };
   postMessage({ type: "judge", id, ...answer }, [answer.overlay.buffer]);
 }
 
@@ -99,7 +137,10 @@ function judgeProgram(module, { id, source }) {
     postMessage({ type: "judge-program", id, ok: false, error: error(module) });
     return;
   }
-  const answer = { ...verdict(module), picture: copied(module, module._turtle_judge_picture()) };
+  const answer = {
+    ...verdict(module, source),
+    picture: copied(module, module._turtle_judge_picture()),
+  };
   postMessage({ type: "judge-program", id, ...answer }, [answer.picture.buffer]);
 }
 

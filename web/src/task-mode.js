@@ -1,21 +1,14 @@
 // A task open on the page: its title and instruction above the editor, its target faintly over
 // the picture (a switch hides it), and after each run drawn from a cleared picture with the
-// task's move limit, the verdict, with the difference drawn over the picture and the part of it
-// where most of the difference is. A verdict is of the program as it was run: it goes as soon as
-// the program or the picture changes.
+// task's move limit, the verdict, with the difference drawn over the picture: that the picture
+// matches, or what is wrong with it and at which command (verdict-view.js). A verdict is of the
+// program as it was run: it goes as soon as the program or the picture changes.
 import builtInTasks from "built-in-tasks";
 import { keepTask, forgetTask } from "./kept-task.js";
 import { SolvedTasks } from "./solved-tasks.js";
-import { Status } from "./status.js";
 import { inCurrentLanguage, t } from "./texts.js";
 import { PICTURE_SIZE } from "./picture-size.js";
-
-// The parts of a 3 × 3 split of the picture, row by row, by the names of their texts.
-const WHERE = [
-  ...["topLeft", "top", "topRight"],
-  ...["left", "middle", "right"],
-  ...["bottomLeft", "bottom", "bottomRight"],
-];
+import { VerdictView } from "./verdict-view.js";
 
 function paint(canvas, pixels) {
   const image = new ImageData(new Uint8ClampedArray(pixels.buffer), PICTURE_SIZE, PICTURE_SIZE);
@@ -26,20 +19,13 @@ function wipe(canvas) {
   canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
 }
 
-// The verdict's text for a judgement.
-function verdictOf({ matches, missing, extra, cell }) {
-  if (matches) return ["verdictMatches", {}];
-  const where = { where: WHERE[cell] };
-  if (missing > 0 && extra > 0) return ["verdictBoth", where];
-  return [missing > 0 ? "verdictMissing" : "verdictExtra", where];
-}
-
 export class TaskMode {
   // elements: panel, title, instruction, showTarget, close, verdict, target, difference, menu.
-  // opened(task) is told of a task just opened (the page sets its move limit).
-  constructor({ drawing, status, elements, opened }) {
+  // opened(task) is told of a task just opened (the page sets its move limit); editor() gives
+  // the editor's view, whose program a verdict speaks of.
+  constructor({ drawing, status, elements, opened, editor }) {
     Object.assign(this, { drawing, status, opened }, elements);
-    this.verdictLine = new Status(elements.verdict);
+    this.verdictView = new VerdictView(elements.verdict, editor);
     this.solved = new SolvedTasks();
     this.task = null;
     this.builtInId = null;
@@ -110,7 +96,7 @@ export class TaskMode {
   changed() {
     ++this.changes;
     this.verdict.hidden = true;
-    this.verdictLine.clear();
+    this.verdictView.clear();
     this.difference.hidden = true;
   }
 
@@ -132,11 +118,14 @@ export class TaskMode {
     } else {
       const judgement = await this.drawing.ask({ type: "judge" });
       if (!judgement.ok || changes !== this.changes || !this.task) return;
-      if (!judgement.matches) {
+      if (judgement.matches) {
+        this.say(["verdictMatches", {}]);
+      } else {
         paint(this.difference, judgement.overlay);
         this.difference.hidden = false;
+        this.verdictView.diagnose(judgement.diagnosis);
+        this.verdict.hidden = false;
       }
-      this.say(verdictOf(judgement));
       // The counts behind the verdict, for whoever compares them with turtle-render's.
       Object.assign(this.verdict.dataset, {
         missing: judgement.missing,
@@ -152,15 +141,13 @@ export class TaskMode {
   }
 
   say([key, values]) {
-    for (const count of ["missing", "extra", "cell"]) delete this.verdict.dataset[count];
-    this.verdictLine.show(key, values);
-    this.verdict.dataset.verdict = key;
+    this.verdictView.say(key, values);
     this.verdict.hidden = false;
   }
 
   relabel() {
     this.fillMenu();
-    this.verdictLine.relabel();
+    this.verdictView.relabel();
     if (!this.task) return;
     this.title.textContent = t("taskNamed", { title: inCurrentLanguage(this.task.title) });
     this.instruction.textContent = inCurrentLanguage(this.task.instruction);

@@ -1,8 +1,8 @@
 // The page's own texts, by the names the page's elements and messages know them by, in the
 // language chosen: the browser's at start, then the page's switch. The build writes them into
 // index.html in the page's first language, so that the page is painted in it before any script
-// runs; the Czech keeps the window's words as they stand ("Vykreslit", "Clear",
-// "Ulozit vysledek", "Pocet tahu:").
+// runs. The page is not the window: its labels are its own, in proper Czech ("Počet tahů:",
+// "Vymazat", "Uložit obrázek"), and what it says of them names them so.
 import { classTexts } from "./class-texts.js";
 import { _, _n, inLanguage, languages, SOURCE_LANGUAGE, useLanguage } from "./translate.js";
 
@@ -11,19 +11,19 @@ export const texts = {
   title: () => _("turtledraw — turtle graphics"),
   language: () => _("Language"),
   program: () => _("Program"),
-  // TRANSLATORS: the most forward moves a run may make, as the window's field names it.
+  // TRANSLATORS: the field with the most forward moves a run may make.
   moveLimit: () => _("Move limit:"),
-  // TRANSLATORS: the window's button that runs the program.
+  // TRANSLATORS: the button that runs the program.
   draw: () => _("Draw"),
   drawHint: () => _("Draw (Ctrl+Enter)"),
   stop: () => _("Stop"),
-  // TRANSLATORS: the window's button that wipes the picture.
+  // TRANSLATORS: the button that wipes the picture.
   clear: () => _("Clear"),
   speed: () => _("Speed"),
   speedNow: () => _("at once"),
   speedFast: () => _("about 2,000 moves a second"),
   speedSlow: () => _("about 20 moves a second"),
-  // TRANSLATORS: the window's button that saves the picture.
+  // TRANSLATORS: the button that saves the picture as a PNG file.
   savePng: () => _("Save picture"),
   // TRANSLATORS: the button that downloads the picture as a BMP file.
   saveBmp: () => _("BMP"),
@@ -88,17 +88,6 @@ export const texts = {
   showTarget: () => _("Show the target"),
   closeTask: () => _("Close the task"),
   verdictMatches: () => _("Done, the picture matches!"),
-  // TRANSLATORS: {where} is one of the nine parts of the picture, e.g. "at the top left".
-  verdictBoth: (values) =>
-    _("Not yet: blue shows what is missing, orange what is extra. Most of it is {where}.", {
-      where: t(values.where),
-    }),
-  verdictMissing: (values) =>
-    _("Not yet: blue shows what is still missing. Most of it is {where}.", {
-      where: t(values.where),
-    }),
-  verdictExtra: (values) =>
-    _("Not yet: orange shows what is extra. Most of it is {where}.", { where: t(values.where) }),
   verdictNeedsClear: () =>
     _("Press Clear to wipe the picture and draw again: then I can tell whether it matches."),
   verdictMoveLimit: (values) =>
@@ -106,15 +95,6 @@ export const texts = {
       "This task is drawn with the move limit {limit}. Set it, press Clear and draw again.",
       values,
     ),
-  topLeft: () => _("at the top left"),
-  top: () => _("at the top"),
-  topRight: () => _("at the top right"),
-  left: () => _("on the left"),
-  middle: () => _("in the middle"),
-  right: () => _("on the right"),
-  bottomLeft: () => _("at the bottom left"),
-  bottom: () => _("at the bottom"),
-  bottomRight: () => _("at the bottom right"),
   taskBroken: (values) =>
     _("The task cannot be opened: {message}", {
       message: values.errors[language] ?? values.errors.en,

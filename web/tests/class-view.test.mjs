@@ -1,9 +1,10 @@
 // The class view in chromium: pupils' program files, chosen at once or as a folder, judged
 // against a built-in task as turtle-render --compare judges them, with the check's count of
-// findings, the largest differences first, with the page's own picture and pen left as they
-// were; a click opens a program in the editor, asking first where it would replace the editor's
-// own; nothing is sent anywhere; the view's buttons and first pictures in view on a Chromebook's
-// screen and a phone's, the grid scrolling under them.
+// findings and the diagnosis of each that differs, the largest differences first, with the
+// page's own picture and pen left as they were; a click opens a program in the editor, asking
+// first where it would replace the editor's own; nothing is sent anywhere; the view's buttons
+// and first pictures in view on a Chromebook's screen and a phone's, the grid scrolling under
+// them.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -222,6 +223,48 @@ test("a click opens the pupil's program, asking first where it would replace the
   await page.click("#class-question-open");
   await page.waitForSelector("#class-view", { state: "hidden" });
   assert.equal(await editorText(page), PROGRAMS["jana.txt"]);
+  assert.deepEqual(errors, []);
+});
+
+// The card's diagnosis, by the pupil's file.
+const diagnoses = (page) =>
+  page.$$eval("#class-grid li", (items) =>
+    Object.fromEntries(
+      items.map((item) => {
+        const diagnosis = item.querySelector(".class-diagnosis");
+        const told = diagnosis && { kind: diagnosis.dataset.kind, text: diagnosis.textContent };
+        return [item.querySelector(".class-name").textContent, told];
+      }),
+    ),
+  );
+
+test("a card that differs tells what is wrong at its command's line, as task mode tells it, in the page's language", async () => {
+  const names = ["anna.txt", "jana.txt", "empty.txt"];
+  const { page, errors } = await openPage(session);
+  await openClassView(page);
+  await page.setInputFiles("#class-files-input", names.map((name) => join(folder, name)));
+  await waitForGrid(page, "cs");
+  const czech = await diagnoses(page);
+  assert.equal(czech["anna.txt"], null, "a picture that matches has none");
+  assert.equal(czech["jana.txt"].kind, "unfinished");
+  assert.equal(czech["empty.txt"].kind, "nothing-drawn");
+
+  // The walls without the roof, drawn in task mode: the same diagnosis, at the same place.
+  await page.keyboard.press("Escape");
+  await page.click("#clear");
+  await setProgram(page, PROGRAMS["jana.txt"]);
+  await drawAndWait(page);
+  await page.waitForSelector("#verdict:not([hidden])");
+  const message = await page.textContent("#verdict .verdict-message");
+  const line = await page.getAttribute("#verdict", "data-line");
+  assert.match(czech["jana.txt"].text, new RegExp(`^řádek ${line}, sloupec \\d+: `));
+  assert.ok(czech["jana.txt"].text.endsWith(message), czech["jana.txt"].text);
+
+  await openClassView(page);
+  await page.selectOption("#language", "en");
+  const english = await diagnoses(page);
+  assert.match(english["jana.txt"].text, new RegExp(`^line ${line}, column \\d+: `));
+  assert.notEqual(english["jana.txt"].text, czech["jana.txt"].text);
   assert.deepEqual(errors, []);
 });
 

@@ -74,9 +74,10 @@ test("a clean program has no findings, and an edit brings them back", async () =
   const { page } = await openPage(session);
   await setProgram(page, "p(1) f(10)))");
   await waitForFindings(page);
-  assert.deepEqual(await page.$$eval("#findings li", (items) => items.map((i) => i.textContent)), [
-    "Kontrola nic nenašla.",
-  ]);
+  // A sentence under the list, not a numbered item of it.
+  assert.equal(await page.locator("#findings li").count(), 0);
+  assert.equal(await page.textContent("#findings-said"), "Kontrola nic nenašla.");
+  assert.ok(await page.isVisible("#findings-said"));
   await page.click(".cm-content");
   await page.keyboard.press("Control+End");
   await page.keyboard.type(" xyz");

@@ -190,7 +190,7 @@ function pageTexts() {
 
 // The program's name, the page's words that are the same in Czech and in English, and the
 // languages' names, each in its own words.
-const UNTRANSLATED = ["turtledraw", "Program", "Stop", "Clear", "BMP", "English", "čeština"];
+const UNTRANSLATED = ["turtledraw", "Program", "Stop", "BMP", "English", "čeština"];
 
 test("every text of the page follows the language; an English browser sees English", async () => {
   const { page, errors } = await openPage(session);
@@ -263,9 +263,9 @@ test("findings beyond those shown are counted in the page's language", async () 
   const { page } = await openPage(session);
   await setProgram(page, program);
   await checked(page);
-  const last = () => page.textContent("#findings li:last-child");
-  assert.equal(await last(), "… a ještě 3 nálezy");
+  const said = () => page.textContent("#findings-said");
+  assert.equal(await said(), "… a ještě 3 nálezy");
   await page.selectOption("#language", "en");
-  assert.equal(await last(), "… and 3 more");
-  assert.equal(await page.locator("#findings li").count(), native.en.findings.length + 1);
+  assert.equal(await said(), "… and 3 more");
+  assert.equal(await page.locator("#findings li").count(), native.en.findings.length);
 });

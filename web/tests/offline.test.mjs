@@ -63,7 +63,7 @@ test("after one visit the page reloads, draws, checks and downloads with the ser
     await drawAndWait(page);
     assert.equal(differingPixels(await pagePixels(page), nativePixels([example("flower")])), 0);
     await page.waitForSelector("#findings[data-state=checked]");
-    assert.equal(await page.textContent("#findings"), "Kontrola nic nenašla.");
+    assert.equal(await page.textContent("#findings-said"), "Kontrola nic nenašla.");
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save-bmp")]);
     assert.equal(download.suggestedFilename(), "flower.bmp");
     assert.deepEqual(errors, []);

@@ -39,8 +39,8 @@ const RUNS = [
   [["ri(90) p(1)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
   [["f(100) p(1)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
   [["p(0) f(100)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
-  [["p(1) f(100)))"], "0", /^Nic se nenakreslilo: Pocet tahu je 0/],
-  [["p(1) f(100)))"], "sto", /^Nic se nenakreslilo: Pocet tahu je 0/],
+  [["p(1) f(100)))"], "0", /^Nic se nenakreslilo: v poli „Počet tahů“ je 0/],
+  [["p(1) f(100)))"], "sto", /^Nic se nenakreslilo: v poli „Počet tahů“ je 0/],
   [[white], "1000000", /^Nic není vidět: pero je bílé/],
   // A run starts with its pen up: the white pen carried over from the run before is not used.
   [[white, "f(100) ri(90)))"], "1000000", /^Nic se nenakreslilo: .*p\(1\)/],
@@ -90,7 +90,9 @@ test("a change of the move limit is checked without an edit; the field keeps wha
     const shown = await page.$$eval("#findings li", (items) => items.map((item) => item.textContent));
     const native = nativeCheck(program, "cs_CZ.UTF-8", limit);
     const expected = listedFindings(native, CZECH);
-    assert.deepEqual(shown, expected.length ? expected : ["Kontrola nic nenašla."], typed);
+    assert.deepEqual(shown, expected, typed);
+    const said = expected.length ? "" : "Kontrola nic nenašla.";
+    assert.equal(await page.textContent("#findings-said"), said, typed);
     assert.equal(await page.inputValue("#move-limit"), typed);
   }
   assert.deepEqual(errors, []);

@@ -105,8 +105,10 @@ test("the browser's language chooses the texts, the switch changes them and is k
   assert.equal(await page.getAttribute("html", "lang"), "en");
   await page.selectOption("#language", "cs");
   assert.equal(await page.textContent("#draw"), "Vykreslit");
-  assert.equal(await page.textContent("label[for=move-limit]"), "Pocet tahu:");
-  assert.equal(await page.textContent("#save-png"), "Ulozit vysledek");
+  // The page's own labels, in proper Czech: not the window's.
+  assert.equal(await page.textContent("label[for=move-limit]"), "Počet tahů:");
+  assert.equal(await page.textContent("#save-png"), "Uložit obrázek");
+  assert.equal(await page.textContent("#clear"), "Vymazat");
   await page.reload();
   await page.waitForFunction(() => window.turtledraw?.ready);
   assert.equal(await page.textContent("#draw"), "Vykreslit");

@@ -1,5 +1,5 @@
 // Tasks in the page: each built-in task judged as turtle-render --compare judges it, with the
-// part of the picture where most of the difference is; the tick kept over a reload; the target's
+// part of the picture where most of the difference is and a diagnosis where it differs; the tick kept over a reload; the target's
 // switch; no verdict of a program that has changed since; the teacher's task link and file read
 // back by turtle-render, and a task file of turtle-render's opened in the page; a task link that
 // leaves the pupil's program as it is; the drawing worker's judging of a program drawn alone,
@@ -87,12 +87,6 @@ function cellOfMost(rgba) {
   return most === 0 ? -1 : counts.indexOf(most);
 }
 
-const WHERE_CS = [
-  ...["nahoře vlevo", "nahoře", "nahoře vpravo"],
-  ...["vlevo", "uprostřed", "vpravo"],
-  ...["dole vlevo", "dole", "dole vpravo"],
-];
-
 const verdictText = (page) => page.textContent("#verdict");
 
 // Draws the program from a cleared picture and waits for the verdict; resolves with what the
@@ -104,6 +98,7 @@ async function judged(page, program) {
   await page.waitForSelector("#verdict:not([hidden])");
   return page.$eval("#verdict", (verdict) => ({
     text: verdict.textContent,
+    verdict: verdict.dataset.verdict,
     missing: Number(verdict.dataset.missing),
     extra: Number(verdict.dataset.extra),
     cell: Number(verdict.dataset.cell),
@@ -116,9 +111,9 @@ function assertSameVerdict(page, native, what) {
   if (native.matches) {
     assert.equal(page.text, "Hotovo, obrázek sedí!", what);
   } else {
-    assert.match(page.text, /^Ještě ne: /, what);
+    // What is wrong is told by the diagnosis (diagnosis.test.mjs).
+    assert.equal(page.verdict, "diagnosis", what);
     assert.equal(page.cell, native.cell, `${what}: the part with most of the difference`);
-    assert.ok(page.text.endsWith(`Nejvíc se liší ${WHERE_CS[native.cell]}.`), page.text);
   }
 }
 
@@ -176,7 +171,7 @@ test("a solved task keeps its tick and stays open over a reload; Zavřít úlohu
   await openBuiltIn(page, "square");
   const optionText = () => page.textContent('#tasks option[value="square"]');
   assert.equal(await optionText(), "Čtverec");
-  assert.match((await judged(page, "p(1) f(50)")).text, /^Ještě ne/);
+  assert.equal((await judged(page, "p(1) f(50)")).verdict, "diagnosis");
   assert.equal(await optionText(), "Čtverec", "no tick before it is solved");
   assert.equal((await judged(page, reference("square"))).text, "Hotovo, obrázek sedí!");
   assert.equal(await optionText(), "Čtverec ✓");
@@ -235,7 +230,7 @@ test("a verdict goes with an edit, and a picture not drawn from Clear or with an
   await page.waitForSelector("#verdict:not([hidden])");
   assert.equal(
     await verdictText(page),
-    "Vymaž obrázek (Clear) a kresli znovu, pak ti řeknu, jestli sedí.",
+    "Stiskni Vymazat a pak znovu Vykreslit. Potom ti řeknu, jestli obrázek sedí.",
   );
   await page.click("#clear");
   assert.equal(await page.isVisible("#verdict"), false);
@@ -308,7 +303,7 @@ test("after Stop, the drawing worker that takes over still judges against the op
   assert.equal(await page.isVisible("#verdict"), false, "no verdict of a stopped run");
   await page.selectOption("#speed", "0");
   assert.equal((await judged(page, reference("square"))).text, "Hotovo, obrázek sedí!");
-  assert.match((await judged(page, "p(2) f(100)")).text, /^Ještě ne: /);
+  assert.equal((await judged(page, "p(2) f(100)")).verdict, "diagnosis");
   assert.deepEqual(errors, []);
 });
 
@@ -339,23 +334,30 @@ test("the drawing worker judges a program drawn alone as turtle-render does, its
       for (const [index, program] of programs.entries()) {
         const source = encode(program);
         const answer = await ask({ type: "judge-program", id: 2 + index, source });
-        const { matches, missing, extra, cell, picture } = answer;
-        judged.push({ matches, missing, extra, cell, picture: base64(picture) });
+        const { matches, missing, extra, cell, diagnosis, picture } = answer;
+        judged.push({ matches, missing, extra, cell, diagnosis, picture: base64(picture) });
       }
       // The worker's own picture is still white: nothing of the programs was drawn on it.
       const own = await ask({ type: "judge", id: 99 });
       worker.terminate();
-      return { judged, own: { missing: own.missing, extra: own.extra } };
+      return {
+        judged,
+        own: { missing: own.missing, extra: own.extra, diagnosis: own.diagnosis },
+      };
     },
     { file, programs },
   );
   for (const [index, answer] of answers.judged.entries()) {
-    const { picture, ...verdict } = answer;
+    const { picture, diagnosis, ...verdict } = answer;
     assert.deepEqual(verdict, native[index], programs[index]);
+    // A picture that differs is diagnosed from the run that drew it; one that matches is not.
+    assert.equal(diagnosis === null, verdict.matches, programs[index]);
+    if (diagnosis) assert.ok(diagnosis.message.cs && diagnosis.message.en, programs[index]);
     const drawn = Buffer.from(picture, "base64");
     assert.equal(cellOfMost(drawn), native[index].cell, "the difference drawn on the picture");
   }
   assert.equal(answers.own.extra, 0, "the worker's picture has no ink");
+  assert.equal(answers.own.diagnosis, null, "no run drew the worker's picture");
   assert.ok(answers.own.missing > 0);
   assert.deepEqual(errors, []);
 });
@@ -478,11 +480,15 @@ test("a task file of turtle-render --make-task opens in the page, in either lang
   const native = nativeVerdicts(task, programs);
   assertSameVerdict(await judged(page, programs[0]), native[0], "the task's own program");
   assertSameVerdict(await judged(page, programs[1]), native[1], "without the pen lifted");
+  const diagnosis = () => page.textContent("#verdict .verdict-message");
+  const czech = await diagnosis();
 
   await page.selectOption("#language", "en");
   assert.equal(await page.textContent("#task-title"), "Task: Two lines");
   assert.equal(await page.textContent("#task-instruction"), "Draw two lines.");
-  assert.match(await verdictText(page), /^Not yet: .* Most of it is (at|on|in) the /);
+  const english = await diagnosis();
+  assert.notEqual(english, czech);
+  assert.match(english, /^[\x20-\x7e]+$/, "the diagnosis in English words");
   assert.deepEqual(errors, []);
 });
 
