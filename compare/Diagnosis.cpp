@@ -79,10 +79,17 @@ std::string CommandText(std::string_view source, const RecordedCommand& command)
       return std::string(text);
     }
   }
-  if (command.WordInSource && command.SourceBegin < source.size()) {
+  if (command.SourceBegin >= source.size()) return {};
+  if (command.WordInSource)
     return std::string(source.substr(command.SourceBegin, command.WordLength));
+  // A word the run joined from several places ("fd 100" then "ri" on the next line): what its
+  // first line holds from where it begins, which is what the pupil sees there.
+  std::string_view line = source.substr(command.SourceBegin, kLongestCommandText);
+  line = line.substr(0, std::min(line.find('\n'), line.size()));
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+    line.remove_suffix(1);
   }
-  return {};
+  return std::string(line);
 }
 
 namespace {

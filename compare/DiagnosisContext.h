@@ -37,5 +37,6 @@ std::optional<Diagnosis> DiagnoseDrawnStrokes(const DiagnosisContext& context);
 Diagnosis DiagnoseOther(const DiagnosisContext& context);
 
 // The command's text as the pupil wrote it, for a message: its bytes from the word to the ")"
-// where they stand on one line and are short, else its word.
+// where they stand on one line and are short, else its word, else what the word's first line
+// holds from where it begins.
 std::string CommandText(std::string_view source, const RecordedCommand& command);

@@ -128,6 +128,16 @@ TEST(Diagnosis, LeavingTheTargetNamesTheCommandAndTheTurnBeforeIt) {
   EXPECT_EQ(diagnosis.Place->Column, 15u);
 }
 
+// "fd 100" runs into the next line's "ri", so no bytes in a row are the command: the message
+// quotes what its line holds.
+TEST(Diagnosis, ACommandJoinedAcrossLinesIsQuotedAsItsLineHoldsIt) {
+  const Task task = TaskOf("p(2)\nf(100)\nri(90)\nf(100)");
+  const Diagnosis diagnosis = DiagnoseAttempt(task, "p(2)\nf(100)\nfd 100\nri(90)\nf(100)");
+  ASSERT_EQ(diagnosis.Kind, DiagnosisKind::LeavesTarget);
+  EXPECT_EQ(Format(diagnosis.Text, {}),
+            "Up to here it matches. Here the drawing leaves the target: fd 100 on line 3.");
+}
+
 TEST(Diagnosis, PastTheMostStrokesSaysOnlyWhereTheDifferenceLies) {
   std::string program = "p(1) ri(90)\n";
   for (std::size_t i = 0; i <= kMostRecordedStrokes; ++i) program += "f(1) ri(180) f(1) ri(180)\n";
