@@ -184,8 +184,12 @@ TEST(RendererCompare, VerdictInTheLanguageOfTheEnvironment) {
                              "LANG=cs_CZ.UTF-8 " TURTLE_RENDER);
   EXPECT_EQ(result.status, 1);
   const std::string output = ReadBytes(folder / "stdout.txt");
-  EXPECT_TRUE(output.starts_with("same.txt: Hotovo, obrázek sedí")) << output;
-  EXPECT_NE(output.find("\nturned.txt: Ještě ne"), std::string::npos) << output;
+  // Pixels, as the page says px: "body navíc" would read as bonus points.
+  EXPECT_TRUE(output.starts_with("same.txt: Hotovo, obrázek sedí (chybějící pixely: ")) << output;
+  EXPECT_NE(output.find("\nturned.txt: Ještě ne, obrázek se liší (chybějící pixely: "),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find(", pixely navíc: "), std::string::npos) << output;
 }
 
 // The page's tags closed in order, the void ones (meta, img) never.
