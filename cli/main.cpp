@@ -126,7 +126,8 @@ class Renderer {
           WritePicture(DifferencePicture(picture, difference), {}, options_.Format,
                        options_.Output);
         }
-        if (page) page->Compared(source, picture, difference, CountFindings(source, task));
+        if (page)
+          page->Compared(source, picture, difference, CountFindings(source, task), std::nullopt);
       } catch (const Exception& error) {
         allMatch = false;
         report->Failed(source, error.Message());

@@ -232,6 +232,8 @@ TEST(RendererCompare, ReportPageHasEverySourceThoseNeedingHelpFirst) {
   const std::string page = ReadBytes(folder / "class.html");
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">")) << page.substr(0, 100);
   EXPECT_TRUE(TagsBalance(page));
+  // It opens with how many match: same.txt and faulty.txt, whose finding draws nothing.
+  EXPECT_NE(page.find("</h1>\n<p class=\"count\">2 of 6 match</p>"), std::string::npos);
   // The one that could not be read; those that differ, the larger difference first; those that
   // match, the one with a finding first.
   std::vector<std::pair<std::uint64_t, std::string>> differing;
