@@ -87,7 +87,7 @@ std::string Format(const Message& message, const Language& language) {
       // Braces that name no argument are the language's own: if(0){ }.
       if (argument) {
         if (const auto* word = std::get_if<std::string>(&argument->Value)) {
-          sentence += *word;
+          sentence += argument->Phrase ? Format(Msg(word->c_str()), language) : *word;
         } else {
           sentence += std::to_string(std::get<std::int64_t>(argument->Value));
         }

@@ -11,6 +11,9 @@
 struct MessageArgument {
   std::string Name;
   std::variant<std::string, std::int64_t> Value;
+  // The string is a message id of its own (a phrase such as "at the top left"), put in the
+  // reader's language with the sentence.
+  bool Phrase = false;
 };
 
 struct Message {
@@ -20,11 +23,16 @@ struct Message {
   std::vector<MessageArgument> Arguments;
 
   Message& With(const char* name, std::string text) {
-    Arguments.push_back({name, std::move(text)});
+    Arguments.push_back({name, std::move(text), false});
     return *this;
   }
   Message& With(const char* name, std::int64_t number) {
-    Arguments.push_back({name, number});
+    Arguments.push_back({name, number, false});
+    return *this;
+  }
+  // phrase: a Msg without arguments of its own.
+  Message& WithPhrase(const char* name, const Message& phrase) {
+    Arguments.push_back({name, std::string(phrase.Id), true});
     return *this;
   }
 };

@@ -45,6 +45,14 @@ ComparisonTarget::ComparisonTarget(const TBitmap& target, const ComparisonSettin
 
 ComparisonTarget::~ComparisonTarget() = default;
 
+const InkMask& ComparisonTarget::Ink() const {
+  return prepared_->Ink;
+}
+
+const DistanceField& ComparisonTarget::Near() const {
+  return prepared_->Near;
+}
+
 PictureDifference ComparisonTarget::Compare(const TBitmap& pupil) const {
   PictureDifference difference;
   difference.Width = target_.Width();

@@ -9,6 +9,9 @@
 
 #include "Bitmap.h"
 
+struct InkMask;
+class DistanceField;
+
 // Beyond these a comparison says nothing: every picture would match.
 inline constexpr int kLargestTolerance = 100;
 inline constexpr int kLargestAllowance = 700 * 700;
@@ -50,6 +53,10 @@ class ComparisonTarget {
   // The picture must be of the target's size. A pixel counts once as missing, whether its ink
   // or its colour is what is missing there, and once as extra likewise.
   PictureDifference Compare(const TBitmap& pupil) const;
+
+  // The target's ink and how far each pixel lies from it, as the comparison uses them.
+  const InkMask& Ink() const;
+  const DistanceField& Near() const;
 
  private:
   struct Prepared;  // the masks and distance fields, kept out of the callers' headers

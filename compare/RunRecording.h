@@ -14,6 +14,8 @@
 // Beyond this many strokes a recording keeps no more, and a diagnosis says only where most of
 // the difference lies.
 inline constexpr std::size_t kMostRecordedStrokes = 100000;
+// Nor past this many commands, so that a long run with the pen up cannot fill the memory.
+inline constexpr std::size_t kMostRecordedCommands = 4 * kMostRecordedStrokes;
 
 enum class CommandKind : std::uint8_t { Forward, Left, Right, Pen, Colour, Conditional, Other };
 
@@ -30,10 +32,17 @@ struct RecordedNumber {
 
 struct RecordedCommand {
   CommandKind Kind = CommandKind::Other;
-  FindingPlace Place;               // the word's span in the source
-  std::uint64_t SourceBegin = 0;    // the word's first byte in the source
+  // The command's span in the source: from its word up to its ")" where that stands on the
+  // same line, else the word alone.
+  FindingPlace Place;
+  std::uint64_t SourceBegin = 0;  // the word's first byte in the source
+  // Just past the command's last byte in the source that the run read: its ")" where one
+  // follows the numbers, else the last number read, else the word.
+  std::uint64_t SourceEnd = 0;
+  std::uint32_t WordLength = 0;  // the word's bytes as read (at most 255)
+  bool WordInSource = false;     // whether the word's bytes stand in a row in the source
   std::vector<RecordedNumber> Numbers;
-  bool PenDownAfter = false;        // whether the pen draws once the command is carried out
+  bool PenDownAfter = false;  // whether the pen draws once the command is carried out
 };
 
 struct RecordedStroke {
@@ -51,7 +60,8 @@ class RunRecording : public RunObserver {
 
   const std::vector<RecordedCommand>& Commands() const { return commands_; }
   const std::vector<RecordedStroke>& Strokes() const { return strokes_; }
-  // More than kMostRecordedStrokes strokes were drawn: the rest were not kept.
+  // More than kMostRecordedStrokes strokes or kMostRecordedCommands commands were met: the
+  // rest were not kept.
   bool TooManyStrokes() const { return tooMany_; }
   // The run was stopped by the move limit (StoppedBefore with Stop::MoveLimit).
   bool StoppedByMoveLimit() const { return moveLimitStop_; }
@@ -67,6 +77,8 @@ class RunRecording : public RunObserver {
   void StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t offset) override;
 
  private:
+  void Record(const TStroke& stroke);
+
   const SourceMap& map_;
   std::vector<RecordedCommand> commands_;
   std::vector<RecordedStroke> strokes_;

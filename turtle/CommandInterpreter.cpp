@@ -1,7 +1,9 @@
 #include "CommandInterpreter.h"
 
+#include <iterator>
 #include <limits>
 
+#include "CommandWords.h"
 #include "RunContext.h"
 #include "TurtleCommands.h"
 #include "Wrap.h"
@@ -30,27 +32,18 @@ void Conditional(RunContext& run) {
   if (run.Observer) run.Observer->PassedOver(blockFollows, c == TTextReader::kEnd);
 }
 
-struct DispatchEntry {
-  char First;
-  char Second;                  // '\0': only the first character is compared
-  void (*Action)(RunContext&);  // nullptr: the word does nothing
-};
-
-// Tested in this order; "if" must come before any entry that "i" could match, "ri" stands
-// on its own since "r" alone does nothing.
-constexpr DispatchEntry kDispatch[] = {
-    {'i', 'f', Conditional}, {'l', '\0', TurnLeft}, {'r', 'i', TurnRight}, {'{', '\0', nullptr},
-    {'}', '\0', nullptr},    {'p', '\0', Pen},      {'f', '\0', Forward},  {'c', '\0', Colour},
-};
+// What each command does, in the order of CommandWord; nullptr: the word does nothing.
+constexpr void (*kActions[])(RunContext&) = {Conditional, TurnLeft, TurnRight, nullptr, nullptr,
+                                             Pen,         Forward,  Colour,    nullptr};
+static_assert(std::size(kActions) == static_cast<std::size_t>(CommandWord::Unknown) + 1);
 
 void Dispatch(RunContext& run, const char* word) {
-  for (const auto& entry : kDispatch) {
-    if (word[0] == entry.First && (entry.Second == '\0' || word[1] == entry.Second)) {
-      if (entry.Action) entry.Action(run);
-      return;
-    }
+  const CommandWord command = CommandWordOf(word);
+  if (command == CommandWord::Unknown) {
+    if (run.Observer) run.Observer->UnknownWord();
+    return;
   }
-  if (run.Observer) run.Observer->UnknownWord();
+  if (const auto action = kActions[static_cast<std::size_t>(command)]) action(run);
 }
 
 // Tells the observer where the words that a limit leaves unread begin, if there are any, and

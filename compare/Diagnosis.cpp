@@ -1,0 +1,106 @@
+// The order in which a diagnosis's kinds are tried, and what they share: the kinds' names, the
+// ninth of the picture with most of a difference, a command's text, and edits applied.
+#include "Diagnosis.h"
+
+#include <algorithm>
+#include <array>
+
+#include "DiagnosisContext.h"
+#include "DiagnosisMessages.h"
+
+namespace {
+
+constexpr std::size_t kLongestCommandText = 40;
+
+std::uint64_t CountInk(const InkMask& ink) {
+  return static_cast<std::uint64_t>(std::count(ink.Ink.begin(), ink.Ink.end(), 1));
+}
+
+}  // namespace
+
+const char* DiagnosisKindName(DiagnosisKind kind) {
+  switch (kind) {
+    case DiagnosisKind::NothingDrawn:
+      return "nothing-drawn";
+    case DiagnosisKind::Colour:
+      return "colour";
+    case DiagnosisKind::Mirrored:
+      return "mirrored";
+    case DiagnosisKind::Turned:
+      return "turned";
+    case DiagnosisKind::Scaled:
+      return "scaled";
+    case DiagnosisKind::Shifted:
+      return "shifted";
+    case DiagnosisKind::Unfinished:
+      return "unfinished";
+    case DiagnosisKind::Extra:
+      return "extra";
+    case DiagnosisKind::LeavesTarget:
+      return "leaves-target";
+    case DiagnosisKind::Other:
+      break;
+  }
+  return "other";
+}
+
+int CellOfMost(const PictureDifference& difference, int height) {
+  std::array<std::uint64_t, 9> counts{};
+  for (int y = 0; y < height; ++y) {
+    const int row = std::min(2, y * 3 / height);
+    for (int x = 0; x < difference.Width; ++x) {
+      if (difference.MissingAt(x, y) || difference.ExtraAt(x, y)) {
+        ++counts[row * 3 + std::min(2, x * 3 / difference.Width)];
+      }
+    }
+  }
+  const auto most = std::max_element(counts.begin(), counts.end());
+  return *most == 0 ? -1 : static_cast<int>(most - counts.begin());
+}
+
+std::string ApplyEdits(std::string_view source, const std::vector<SourceEdit>& edits) {
+  std::string result;
+  std::uint64_t copied = 0;
+  for (const SourceEdit& edit : edits) {
+    const std::uint64_t begin = std::clamp<std::uint64_t>(edit.Begin, copied, source.size());
+    result.append(source.substr(copied, begin - copied));
+    result += edit.Text;
+    copied = std::clamp<std::uint64_t>(edit.End, begin, source.size());
+  }
+  result.append(source.substr(copied));
+  return result;
+}
+
+std::string CommandText(std::string_view source, const RecordedCommand& command) {
+  const std::uint64_t end = std::min<std::uint64_t>(command.SourceEnd, source.size());
+  if (command.SourceBegin < end) {
+    const std::string_view text = source.substr(command.SourceBegin, end - command.SourceBegin);
+    if (text.size() <= kLongestCommandText && text.find('\n') == std::string_view::npos) {
+      return std::string(text);
+    }
+  }
+  if (command.WordInSource && command.SourceBegin < source.size()) {
+    return std::string(source.substr(command.SourceBegin, command.WordLength));
+  }
+  return {};
+}
+
+Diagnosis DiagnoseOther(const DiagnosisContext& context) {
+  Diagnosis diagnosis;
+  diagnosis.Kind = DiagnosisKind::Other;
+  diagnosis.Cell = CellOfMost(context.Difference, context.Height());
+  diagnosis.Text = Msg("Your picture differs from the target most {where}.")
+                       .WithPhrase("where", WhereInPicture(diagnosis.Cell));
+  return diagnosis;
+}
+
+Diagnosis Diagnose(const Task& task, const ComparisonTarget& target,
+                   const PictureDifference& difference, const DiagnosedRun& run) {
+  DiagnosisContext context{task.Settings, task.Target, target, difference, run, InkOf(run.Picture)};
+  context.PupilInkCount = CountInk(context.PupilInk);
+  if (auto found = DiagnoseNothingDrawn(context)) return *found;
+  // Past the strokes a recording keeps, the strokes cannot say where a mistake lies.
+  if (run.Recording.TooManyStrokes()) return DiagnoseOther(context);
+  if (auto found = DiagnoseDrawnStrokes(context)) return *found;
+  return DiagnoseOther(context);
+}

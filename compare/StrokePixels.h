@@ -1,0 +1,25 @@
+// A stroke's own pixels, as the platform's canvas draws it, for a diagnosis that asks which
+// command drew what: each stroke is drawn alone on a scratch picture and read back from the
+// rectangle it touched, so no second rasterizer can disagree with the run's.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "Bitmap.h"
+#include "Canvas.h"
+
+class StrokePixels {
+ public:
+  StrokePixels(int width, int height);
+  StrokePixels(const StrokePixels&) = delete;
+  StrokePixels& operator=(const StrokePixels&) = delete;
+
+  // Calls visit(at) for each pixel the stroke covers, at = y * width + x.
+  void ForEach(const TStroke& stroke, const std::function<void(std::size_t at)>& visit);
+
+ private:
+  TBitmap scratch_;
+  TCanvas canvas_{scratch_};
+  TRect touched_;
+};
