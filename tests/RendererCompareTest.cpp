@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -447,6 +448,23 @@ TEST(RendererCompare, ReportPageHasEverySourceThoseNeedingHelpFirst) {
     EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + start.size()), start);
   }
   EXPECT_EQ(images, 10);
+}
+
+// A diagnosis draws changed programs in the renderer's private folder: the command file kept
+// is the pupil's own program's, and nothing is left behind.
+TEST(RendererCompare, ChangedProgramsAreDrawnInThePrivateFolder) {
+  DiagnosisFolder folder;
+  std::filesystem::create_directory(folder / "tmp");
+  const std::string mirrored = "p(2)\nf(100)\nl(90)\nf(100)\nl(90)\nf(100)\nl(90)\nf(100)\n";
+  WriteBytes(folder / "mirrored.txt", mirrored);
+  EXPECT_EQ(Render(folder, "--compare square.task --keep-command-file kept.txt mirrored.txt",
+                   "TMPDIR=" + folder / "tmp" + " " TURTLE_RENDER)
+                .status,
+            1);
+  EXPECT_EQ(Render(folder, "--keep-command-file alone.txt -o alone.bmp mirrored.txt").status, 0);
+  EXPECT_EQ(ReadBytes(folder / "kept.txt"), ReadBytes(folder / "alone.txt"));
+  EXPECT_EQ(ReadBytes(folder / "mirrored.txt"), mirrored);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "tmp"), {}), 0);
 }
 
 // Each picture that does not match has its diagnosis under its verdict, with the line it points
