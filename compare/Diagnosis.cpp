@@ -101,6 +101,8 @@ Diagnosis Diagnose(const Task& task, const ComparisonTarget& target,
   if (auto found = DiagnoseNothingDrawn(context)) return *found;
   // Past the strokes a recording keeps, the strokes cannot say where a mistake lies.
   if (run.Recording.TooManyStrokes()) return DiagnoseOther(context);
-  if (auto found = DiagnoseDrawnStrokes(context)) return *found;
+  for (const auto check : {DiagnoseColour, DiagnoseWholePicture, DiagnoseDrawnStrokes}) {
+    if (auto found = check(context)) return *found;
+  }
   return DiagnoseOther(context);
 }

@@ -29,6 +29,9 @@ struct DiagnosisContext {
 
 // Each check says its kind where it holds.
 std::optional<Diagnosis> DiagnoseNothingDrawn(const DiagnosisContext& context);
+std::optional<Diagnosis> DiagnoseColour(const DiagnosisContext& context);
+// mirrored, turned, scaled and shifted, each confirmed by a run of the changed program.
+std::optional<Diagnosis> DiagnoseWholePicture(const DiagnosisContext& context);
 // unfinished, extra and leaves-target: the strokes walked in drawing order.
 std::optional<Diagnosis> DiagnoseDrawnStrokes(const DiagnosisContext& context);
 Diagnosis DiagnoseOther(const DiagnosisContext& context);
