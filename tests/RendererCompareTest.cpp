@@ -208,6 +208,28 @@ struct Attempt {
 };
 
 const Attempt kAttempts[] = {
+    {"left.txt",
+     "square.task",
+     "p(2)\nf(100)\nl(90)\nf(100)\nl(90)\nf(100)\nl(90)\nf(100)\n",
+     "left.txt:3:1: note: The picture is mirrored: where you turn left, turn right.\n"
+     "    3 | l(90)\n"
+     "      | ^~~~~\n"
+     "      | ri(90)\n"
+     "left.txt:3:1: note: Swap every l for ri and every ri for l.\n",
+     "mirrored",
+     {"kind", "message", "id", "arguments", "line", "column", "end_column", "hint", "places",
+      "note"}},
+    {"turned.txt",
+     "square.task",
+     "ri(90)\np(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
+     "turned.txt:1:1: note: Your picture is turned by 90° to the right: begin with l(90).\n"
+     "    1 | ri(90)\n"
+     "      | ^~~~~~\n"
+     "      | l(90)\n"
+     "turned.txt:1:1: note: Then the turtle sets off the same way as in the target.\n",
+     "turned",
+     {"kind", "message", "id", "arguments", "line", "column", "end_column", "degrees", "hint",
+      "note"}},
     {"pen-up.txt",
      "square.task",
      "f(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
@@ -313,7 +335,17 @@ TEST(RendererCompare, JsonDiagnosisHasTheKindsValuesInOrder) {
     EXPECT_TRUE(diagnosis["id"].is_string());
     EXPECT_TRUE(diagnosis["arguments"].is_object());
   }
-  const auto& turn = sources[3]["diagnosis"];
+  // Every turn of the mirrored square swapped, each at its word.
+  const auto& mirrored = sources[2]["diagnosis"];
+  EXPECT_EQ(mirrored["hint"], "ri(90)");
+  ASSERT_EQ(mirrored["places"].size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(mirrored["places"][i],
+              nlohmann::ordered_json(
+                  {{"line", 3 + 2 * i}, {"column", 1}, {"end_column", 1}, {"text", "ri"}}));
+  }
+  EXPECT_EQ(sources[3]["diagnosis"]["degrees"], 90);
+  const auto& turn = sources[5]["diagnosis"];
   EXPECT_EQ(turn["end_column"], 13);
   EXPECT_EQ(turn["turn_line"], 5);
   EXPECT_EQ(turn["turn_column"], 1);
@@ -481,8 +513,8 @@ TEST(RendererCompare, ReportPageShowsEachDiagnosisUnderItsVerdict) {
     const char* count;
     const char* line;  // the place's words, with {line} for its number
   } languages[] = {
-      {TURTLE_RENDER, "1 of 5 matches", "line {line}"},
-      {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER, "Sedí 1 z 5", "řádek {line}"},
+      {TURTLE_RENDER, "1 of 7 matches", "line {line}"},
+      {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER, "Sedí 1 z 7", "řádek {line}"},
   };
   for (const auto& language : languages) {
     Render(folder,
@@ -516,7 +548,7 @@ TEST(RendererCompare, ReportPageShowsEachDiagnosisUnderItsVerdict) {
           "</p>\n<p class=\"note\">" + diagnosis["note"]["message"].get<std::string>() + "</p>\n";
       EXPECT_NE(page.find(expected), std::string::npos) << expected;
     }
-    EXPECT_EQ(diagnosed, 3);
+    EXPECT_EQ(diagnosed, 5);
   }
   // The square, 100 pixels of 700, is seen whole and large: its drawn part, 140 pixels with the
   // margin, fills the thumbnail, where a quarter of the picture would leave it 25 pixels.
