@@ -120,7 +120,13 @@ class CompareRun {
     const std::optional<std::string> text = SourceText(source);
     const PictureDifference difference = target_.Compare(picture);
     std::optional<Diagnosis> diagnosis;
-    if (!difference.Matches) diagnosis = Diagnosed(difference, recording, picture, text);
+    if (!difference.Matches) {
+      // The verdict stands without a diagnosis that could not be made (no memory for it).
+      try {
+        diagnosis = Diagnosed(difference, recording, picture, text);
+      } catch (const Exception&) {
+      }
+    }
     report.Compared(source, difference, diagnosis, LinesOf(text));
     if (!options_.Output.empty()) {
       WritePicture(DifferencePicture(picture, difference), {}, options_.Format, options_.Output);
