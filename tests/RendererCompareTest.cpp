@@ -511,10 +511,12 @@ TEST(RendererCompare, ReportPageShowsEachDiagnosisUnderItsVerdict) {
   const struct {
     const char* program;
     const char* count;
-    const char* line;  // the place's words, with {line} for its number
+    const char* line;      // the place's words, with {line} for its number
+    const char* findings;  // of the square, which has none
   } languages[] = {
-      {TURTLE_RENDER, "1 of 7 matches", "line {line}"},
-      {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER, "Sedí 1 z 7", "řádek {line}"},
+      {TURTLE_RENDER, "1 of 7 matches", "line {line}", "The check has 0 findings."},
+      {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER, "Sedí 1 z 7", "řádek {line}",
+       "Kontrola ohlásila 0 nálezů."},
   };
   for (const auto& language : languages) {
     Render(folder,
@@ -527,6 +529,9 @@ TEST(RendererCompare, ReportPageShowsEachDiagnosisUnderItsVerdict) {
     EXPECT_NE(page.find(std::string("<p class=\"count\">") + language.count + "</p>"),
               std::string::npos)
         << language.count;
+    EXPECT_NE(page.find(std::string("<p>") + language.findings + "</p>\n</li>\n</ol>"),
+              std::string::npos)
+        << language.findings;
     const auto document = nlohmann::json::parse(ReadBytes(folder / "stdout.txt"));
     int diagnosed = 0;
     for (const auto& source : document["sources"]) {
