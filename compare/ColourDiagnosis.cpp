@@ -62,7 +62,7 @@ Judged JudgeStrokes(const DiagnosisContext& context) {
   for (const RecordedStroke& recorded : context.Strokes()) {
     std::uint64_t shown = 0, wrong = 0;
     std::map<TColor, std::uint64_t> wanted;
-    pixels.ForEach(recorded.Stroke, [&](std::size_t at) {
+    const bool read = pixels.ForEach(recorded.Stroke, [&](std::size_t at) {
       const int x = static_cast<int>(at % context.Width());
       const int y = static_cast<int>(at / context.Width());
       if (context.Run.Picture.Pixel(x, y) != recorded.Stroke.Color) return;
@@ -73,6 +73,7 @@ Judged JudgeStrokes(const DiagnosisContext& context) {
         if (const std::optional<TColor> colour = TargetColourNear(context, at)) ++wanted[*colour];
       }
     });
+    if (!read) break;
     const bool isWrong = wrong > allowance || (shown > 0 && 2 * wrong > shown);
     judged.Strokes.push_back(isWrong     ? StrokeColour::Wrong
                              : shown > 0 ? StrokeColour::Right

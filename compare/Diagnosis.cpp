@@ -85,18 +85,34 @@ std::string CommandText(std::string_view source, const RecordedCommand& command)
   return {};
 }
 
-Diagnosis DiagnoseOther(const DiagnosisContext& context) {
+namespace {
+
+// other: where most of the difference lies, where the pictures can be compared at all.
+Diagnosis Other(const PictureDifference& difference, int height, bool comparable) {
   Diagnosis diagnosis;
   diagnosis.Kind = DiagnosisKind::Other;
-  diagnosis.Cell = CellOfMost(context.Difference, context.Height());
-  diagnosis.Text = Msg("Your picture differs from the target most {where}.")
-                       .WithPhrase("where", WhereInPicture(diagnosis.Cell));
+  if (comparable) diagnosis.Cell = CellOfMost(difference, height);
+  diagnosis.Text = diagnosis.Cell < 0 ? Msg("Your picture differs from the target.")
+                                      : Msg("Your picture differs from the target most {where}.")
+                                            .WithPhrase("where", WhereInPicture(diagnosis.Cell));
   return diagnosis;
+}
+
+}  // namespace
+
+Diagnosis DiagnoseOther(const DiagnosisContext& context) {
+  return Other(context.Difference, context.Height(), true);
 }
 
 Diagnosis Diagnose(const Task& task, const ComparisonTarget& target,
                    const PictureDifference& difference, const DiagnosedRun& run) {
   DiagnosisContext context{task.Settings, task.Target, target, difference, run, InkOf(run.Picture)};
+  // Only a picture of the target's size can be compared, or walked stroke by stroke with it.
+  if (run.Picture.Width() != task.Target.Width() || run.Picture.Height() != task.Target.Height() ||
+      difference.Width != task.Target.Width() ||
+      difference.Pixels.size() != context.PupilInk.Ink.size()) {
+    return Other(difference, task.Target.Height(), false);
+  }
   context.PupilInkCount = CountInk(context.PupilInk);
   if (auto found = DiagnoseNothingDrawn(context)) return *found;
   // Past the strokes a recording keeps, the strokes cannot say where a mistake lies.

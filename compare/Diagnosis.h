@@ -54,17 +54,24 @@ struct Diagnosis {
   int Degrees = 0;     // turned: the pupil's picture is the target's turned clockwise so far
   int Percent = 100;   // scaled: the pupil's size against the target's
   int Cell = -1;       // the ninth of the picture with most of the difference, -1 for none
-  std::optional<std::string> Hint;  // what to write at Place, where the change is one place
-  std::vector<SourceEdit> Edits;    // the whole change the hint stands for, in source order
+  // What to write: the command at Place as it reads once changed (mirrored and scaled change
+  // more places, this the first), or the command to put before Place (turned, and colour where
+  // the c(...) also coloured right strokes); none for shifted, whose change leaves moves out.
+  std::optional<std::string> Hint;
+  // The whole change the diagnosis stands for, in source order: for mirrored, turned, scaled and
+  // shifted it has been drawn and matched. Empty where there is none.
+  std::vector<SourceEdit> Edits;
 };
 
-// What a diagnosis knows of the pupil's run.
+// What a diagnosis knows of the pupil's run. The recording must have been attached to the
+// canvas the picture was drawn on and observed the same run.
 struct DiagnosedRun {
   std::string_view Source;  // the source's bytes as the run read them
   const RunRecording& Recording;
   const TBitmap& Picture;
   // Draws a changed source alone, from a cleared picture with the task's move limit, as the
-  // pupil's was drawn; nullopt where it cannot be drawn.
+  // pupil's was drawn; nullopt (or an Exception) where it cannot be drawn. Called a few times at
+  // most, only for the whole-picture kinds.
   std::function<std::optional<TBitmap>(std::string_view source)> Redraw;
 };
 

@@ -9,7 +9,7 @@
 namespace {
 
 // The first stroke that takes the count of the pupil's ink off the widened target past the
-// allowance, each pixel counted once, or none.
+// allowance, each pixel counted once, or none (also once the strokes' reads are spent).
 std::optional<std::size_t> FirstStrokeOffTarget(const DiagnosisContext& context) {
   StrokePixels pixels(context.Width(), context.Height());
   std::vector<std::uint8_t> counted(context.PupilInk.Ink.size(), 0);
@@ -18,11 +18,12 @@ std::optional<std::size_t> FirstStrokeOffTarget(const DiagnosisContext& context)
   std::uint64_t off = 0;
   const std::vector<RecordedStroke>& strokes = context.Strokes();
   for (std::size_t i = 0; i < strokes.size(); ++i) {
-    pixels.ForEach(strokes[i].Stroke, [&](std::size_t at) {
+    const bool read = pixels.ForEach(strokes[i].Stroke, [&](std::size_t at) {
       if (counted[at]) return;
       counted[at] = 1;
       if (context.PupilInk.Ink[at] && !near.Within(at, tolerance)) ++off;
     });
+    if (!read) return std::nullopt;
     if (off > static_cast<std::uint64_t>(context.Settings.Allowance)) return i;
   }
   return std::nullopt;

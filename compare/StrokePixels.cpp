@@ -7,8 +7,9 @@ StrokePixels::StrokePixels(int width, int height) : scratch_(width, height) {
   canvas_.OnChange = [this](const TRect& changed) { touched_ = touched_.United(changed); };
 }
 
-void StrokePixels::ForEach(const TStroke& stroke,
+bool StrokePixels::ForEach(const TStroke& stroke,
                            const std::function<void(std::size_t at)>& visit) {
+  if (reads_ > kMostReads) return false;
   static constexpr TPixel kWhite = ColorToPixel(clWhite);
   touched_ = {};
   canvas_.Pen.Style = psSolid;
@@ -20,6 +21,9 @@ void StrokePixels::ForEach(const TStroke& stroke,
   const int right = std::min(touched_.Right, scratch_.Width());
   const int top = std::max(touched_.Top, 0);
   const int bottom = std::min(touched_.Bottom, scratch_.Height());
+  if (right > left && bottom > top) {
+    reads_ += static_cast<std::uint64_t>(right - left) * static_cast<std::uint64_t>(bottom - top);
+  }
   for (int y = top; y < bottom; ++y) {
     TPixel* row = scratch_.Row(y);
     for (int x = left; x < right; ++x) {
@@ -28,4 +32,5 @@ void StrokePixels::ForEach(const TStroke& stroke,
       row[x] = kWhite;
     }
   }
+  return true;
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "DiagnosisContext.h"
+#include "Exception.h"
 #include "InkSearch.h"
 #include "ProgramEdits.h"
 #include "StrokePixels.h"
@@ -101,10 +102,16 @@ class WholePicture {
     if (candidates.size() > kMostTried) candidates.resize(kMostTried);
     return candidates;
   }
+  // Whether the program with the edits made, drawn, matches: a change that cannot be drawn (a
+  // temporary file that cannot be written) is no hint.
   bool Matches(const std::vector<SourceEdit>& edits) const {
     if (edits.empty() || !context_.Run.Redraw) return false;
-    const std::optional<TBitmap> redrawn =
-        context_.Run.Redraw(ApplyEdits(context_.Run.Source, edits));
+    std::optional<TBitmap> redrawn;
+    try {
+      redrawn = context_.Run.Redraw(ApplyEdits(context_.Run.Source, edits));
+    } catch (const Exception&) {
+      return false;
+    }
     return redrawn && redrawn->Width() == context_.Width() &&
            redrawn->Height() == context_.Height() && context_.Target.Compare(*redrawn).Matches;
   }

@@ -138,6 +138,30 @@ TEST(Diagnosis, PastTheMostStrokesSaysOnlyWhereTheDifferenceLies) {
   EXPECT_EQ(diagnosis.Cell, 5);  // most of the line to the right lies beside the middle
 }
 
+// A stroke's pixels are read from the rectangle it touched: many long slanting strokes would
+// read the picture over and over, so past a bound of reads the strokes say nothing.
+TEST(Diagnosis, ManyLongSlantingStrokesAreReadOnlySoFar) {
+  const Task task = TaskOf("p(1) ri(45) f(300)");
+  std::string program = "p(1) ri(45)\n";
+  for (int i = 0; i < 500; ++i) program += "f(300) ri(180) f(300) ri(180)\n";
+  EXPECT_EQ(DiagnoseAttempt(task, program + "f(300) ri(90) f(100)").Kind, DiagnosisKind::Other);
+  // Without the strokes before it, the last one is where the drawing goes beyond the target.
+  EXPECT_EQ(DiagnoseAttempt(task, "p(1) ri(45) f(300) ri(90) f(100)").Kind, DiagnosisKind::Extra);
+}
+
+TEST(Diagnosis, APictureOfAnotherSizeIsOnlySaidToDiffer) {
+  const Task task = TaskOf("p(2) f(100)");
+  const ComparisonTarget target(task.Target, task.Settings);
+  const RecordedRun run("p(2) f(50)", task.MoveLimit);
+  const DiagnosedRun drawn = run.Diagnosed();
+  const TBitmap small(100, 100);
+  const Diagnosis diagnosis = Diagnose(task, target, target.Compare(run.Picture()),
+                                       {drawn.Source, drawn.Recording, small, drawn.Redraw});
+  EXPECT_EQ(diagnosis.Kind, DiagnosisKind::Other);
+  EXPECT_EQ(diagnosis.Cell, -1);
+  EXPECT_EQ(IdOf(diagnosis), "Your picture differs from the target.");
+}
+
 // A recording changes nothing of the picture, and a program drawn in another way matches, so it
 // is never diagnosed.
 TEST(Diagnosis, TheSameFigureDrawnAnotherWayMatchesAlsoWhenRecorded) {
