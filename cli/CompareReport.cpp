@@ -113,7 +113,9 @@ class JsonCompareReport : public CompareReport {
         break;
     }
     told["hint"] = diagnosis.Hint ? Json(*diagnosis.Hint) : Json(nullptr);
-    if (diagnosis.Edits.size() > 1) {
+    // The whole change, where the hint does not say it alone: several commands rewritten, or
+    // moves left out.
+    if (diagnosis.Edits.size() > 1 || (!diagnosis.Hint && !diagnosis.Edits.empty())) {
       Json places = Json::array();
       for (const SourceEdit& edit : diagnosis.Edits) {
         places.push_back({{"line", edit.Place.Line},

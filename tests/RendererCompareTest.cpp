@@ -268,6 +268,17 @@ const Attempt kAttempts[] = {
      "empty.txt: note: f(100) draws a line 100 pixels long.\n",
      "nothing-drawn",
      {"kind", "message", "id", "arguments", "line", "column", "end_column", "hint", "note"}},
+    {"shifted.txt",
+     "square.task",
+     "p(0)\nri(90)\nf(20)\nl(90)\np(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
+     "shifted.txt:3:1: note: Your picture lies 20 px too far right.\n"
+     "    3 | f(20)\n"
+     "      | ^~~~~\n"
+     "shifted.txt:3:1: note: Leave out the moves before the pen goes down: then it starts where "
+     "the turtle stands.\n",
+     "shifted",
+     {"kind", "message", "id", "arguments", "line", "column", "end_column", "dx", "dy", "hint",
+      "places", "note"}},
 };
 
 class DiagnosisFolder : public TempFolder {
@@ -345,6 +356,13 @@ TEST(RendererCompare, JsonDiagnosisHasTheKindsValuesInOrder) {
                   {{"line", 3 + 2 * i}, {"column", 1}, {"end_column", 1}, {"text", "ri"}}));
   }
   EXPECT_EQ(sources[3]["diagnosis"]["degrees"], 90);
+  // The move made before the pen went down, left out.
+  const auto& shifted = sources[7]["diagnosis"];
+  EXPECT_EQ(shifted["dx"], 20);
+  EXPECT_EQ(shifted["dy"], 0);
+  EXPECT_EQ(shifted["places"],
+            nlohmann::ordered_json::array(
+                {{{"line", 3}, {"column", 1}, {"end_column", 5}, {"text", ""}}}));
   const auto& turn = sources[5]["diagnosis"];
   EXPECT_EQ(turn["end_column"], 13);
   EXPECT_EQ(turn["turn_line"], 5);
@@ -514,8 +532,8 @@ TEST(RendererCompare, ReportPageShowsEachDiagnosisUnderItsVerdict) {
     const char* line;      // the place's words, with {line} for its number
     const char* findings;  // of the square, which has none
   } languages[] = {
-      {TURTLE_RENDER, "1 of 7 matches", "line {line}", "The check has 0 findings."},
-      {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER, "Sedí 1 z 7", "řádek {line}",
+      {TURTLE_RENDER, "1 of 8 matches", "line {line}", "The check has 0 findings."},
+      {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER, "Sedí 1 z 8", "řádek {line}",
        "Kontrola ohlásila 0 nálezů."},
   };
   for (const auto& language : languages) {
@@ -553,7 +571,7 @@ TEST(RendererCompare, ReportPageShowsEachDiagnosisUnderItsVerdict) {
           "</p>\n<p class=\"note\">" + diagnosis["note"]["message"].get<std::string>() + "</p>\n";
       EXPECT_NE(page.find(expected), std::string::npos) << expected;
     }
-    EXPECT_EQ(diagnosed, 5);
+    EXPECT_EQ(diagnosed, 6);
   }
   // The square, 100 pixels of 700, is seen whole and large: its drawn part, 140 pixels with the
   // margin, fills the thumbnail, where a quarter of the picture would leave it 25 pixels.
