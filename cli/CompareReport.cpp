@@ -1,5 +1,7 @@
 #include "CompareReport.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "FindingLines.h"
@@ -18,7 +20,7 @@ class TextCompareReport : public CompareReport {
                 const std::optional<Diagnosis>& diagnosis, const SourceLineLookup& lines) override {
     std::string text = Format(VerdictMessage(name, difference), language_) + "\n";
     if (diagnosis) {
-      text += Told(name, diagnosis->Place, diagnosis->Text, diagnosis->Hint, lines);
+      text += ToldAtPlace(name, *diagnosis, lines);
       if (diagnosis->Note) {
         // Where the drawing leaves the target, the note speaks of the turn before it.
         const bool atTurn = diagnosis->Turn.has_value();
@@ -32,6 +34,30 @@ class TextCompareReport : public CompareReport {
   void Failed(const std::string&, const std::string&) override {}
 
  private:
+  // A hint is what to write in the place of the command under the caret; one that goes before
+  // the command (a turn to begin with, a colour) is shown with the command after it, at a caret
+  // where it goes in.
+  std::string ToldAtPlace(const std::string& name, const Diagnosis& diagnosis,
+                          const SourceLineLookup& lines) const {
+    const auto inserted =
+        std::find_if(diagnosis.Edits.begin(), diagnosis.Edits.end(), [&](const SourceEdit& edit) {
+          return edit.Begin == edit.End && diagnosis.Place && diagnosis.Hint &&
+                 edit.Place.Line == diagnosis.Place->Line &&
+                 edit.Place.Column == diagnosis.Place->Column;
+        });
+    if (inserted == diagnosis.Edits.end() || !lines) {
+      return Told(name, diagnosis.Place, diagnosis.Text, diagnosis.Hint, lines);
+    }
+    const FindingPlace& place = *diagnosis.Place;
+    const std::string line = lines(place.Line).value_or("");
+    const std::string command =
+        place.Column <= line.size()
+            ? line.substr(place.Column - 1, place.EndColumn - place.Column + 1)
+            : "";
+    return Told(name, FindingPlace{place.Line, place.Column, place.Column}, diagnosis.Text,
+                *diagnosis.Hint + " " + command, lines);
+  }
+
   std::string Told(const std::string& name, const std::optional<FindingPlace>& place,
                    const Message& message, const std::optional<std::string>& hint,
                    const SourceLineLookup& lines) const {

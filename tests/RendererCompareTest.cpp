@@ -224,8 +224,8 @@ const Attempt kAttempts[] = {
      "ri(90)\np(2)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
      "turned.txt:1:1: note: Your picture is turned by 90° to the right: begin with l(90).\n"
      "    1 | ri(90)\n"
-     "      | ^~~~~~\n"
-     "      | l(90)\n"
+     "      | ^\n"
+     "      | l(90) ri(90)\n"
      "turned.txt:1:1: note: Then the turtle sets off the same way as in the target.\n",
      "turned",
      {"kind", "message", "id", "arguments", "line", "column", "end_column", "degrees", "hint",
