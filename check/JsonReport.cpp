@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MessageJson.h"
+
 // Keys stay in the order the manual page lists them.
 using json = nlohmann::ordered_json;
 
@@ -22,18 +24,6 @@ json StopOf(const RunOutcome& outcome) {
       break;
   }
   return {{"reason", "end"}};
-}
-
-json ArgumentsOf(const Message& message) {
-  json arguments = json::object();
-  for (const MessageArgument& argument : message.Arguments) {
-    if (const auto* text = std::get_if<std::string>(&argument.Value)) {
-      arguments[argument.Name] = *text;
-    } else {
-      arguments[argument.Name] = std::get<std::int64_t>(argument.Value);
-    }
-  }
-  return arguments;
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ void JsonReport::Show(const Finding& finding) {
         {"end_column", told.Place.EndColumn},
         {"message", Format(told.Text, language_)},
         {"id", told.Text.Id},
-        {"arguments", ArgumentsOf(told.Text)},
+        {"arguments", MessageArgumentsJson(told.Text)},
     };
   }
   document_->Source["findings"].push_back({
@@ -67,7 +57,7 @@ void JsonReport::Show(const Finding& finding) {
       {"kind", finding.Kind},
       {"message", Format(finding.Text, language_)},
       {"id", finding.Text.Id},
-      {"arguments", ArgumentsOf(finding.Text)},
+      {"arguments", MessageArgumentsJson(finding.Text)},
       {"hint", finding.Hint ? json(*finding.Hint) : json(nullptr)},
       {"note", std::move(note)},
   });

@@ -1,20 +1,8 @@
 #include "TextReport.h"
 
-#include <algorithm>
-
-#include "ShownSourceLine.h"
+#include "FindingLines.h"
 
 namespace {
-
-// The colours compilers use for a warning and a note.
-const char* const kBold = "\33[1m";
-const char* const kWarning = "\33[1;35m";
-const char* const kNote = "\33[1;36m";
-const char* const kFixIt = "\33[32m";
-const char* const kReset = "\33[m";
-
-// The source line's number stands in a margin at least this wide.
-constexpr int kMarginWidth = 5;
 
 bool SamePlace(const FindingPlace& a, const FindingPlace& b) {
   return a.Line == b.Line && a.Column == b.Column && a.EndColumn == b.EndColumn;
@@ -30,17 +18,14 @@ void TextReport::Begin(const std::string& name, SourceLineLookup lines) {
 }
 
 void TextReport::Show(const Finding& finding) {
-  auto heading = [&](const FindingPlace& place, const char* colour, const char* what,
-                     const Message& text) {
-    std::fprintf(out_, "%s%s:%llu:%llu:%s %s%s:%s %s\n", Colour(kBold), name_.c_str(),
-                 static_cast<unsigned long long>(place.Line),
-                 static_cast<unsigned long long>(place.Column), Colour(kReset), Colour(colour),
-                 what, Colour(kReset), ShowSourceText(Format(text, language_)).c_str());
+  const auto heading = [&](const FindingPlace& place, FindingLevel level, const Message& text) {
+    std::fputs(FindingHeading(name_, place, level, Format(text, language_), colours_).c_str(),
+               out_);
   };
-  heading(finding.Place, kWarning, "warning", finding.Text);
+  heading(finding.Place, FindingLevel::Warning, finding.Text);
   ShowSourceLine(finding.Place, finding.Hint);
   if (!finding.Note) return;
-  heading(finding.Note->Place, kNote, "note", finding.Note->Text);
+  heading(finding.Note->Place, FindingLevel::Note, finding.Note->Text);
   if (!SamePlace(finding.Note->Place, finding.Place)) {
     ShowSourceLine(finding.Note->Place, std::nullopt);
   }
@@ -53,21 +38,7 @@ void TextReport::ShowSourceLine(const FindingPlace& place, const std::optional<s
     cachedLine_ = lines_(place.Line);
   }
   if (!cachedLine_) return;
-  const ShownSourceLine line = ::ShowSourceLine(*cachedLine_, place.Column, place.EndColumn);
-  const std::string number = std::to_string(place.Line);
-  const std::string margin(std::max<std::size_t>(kMarginWidth, number.size()), ' ');
-  const std::string indent = margin + " | " + std::string(line.SpanColumn, ' ');
-  std::string shown = margin.substr(number.size()) + number + " | ";
-  shown += line.Text.substr(0, line.SpanBegin) + Colour(kWarning);
-  shown += line.Text.substr(line.SpanBegin, line.SpanEnd - line.SpanBegin) + Colour(kReset);
-  shown += line.Text.substr(line.SpanEnd) + "\n";
-  shown += indent + Colour(kWarning) + "^" + std::string(line.SpanWidth - 1, '~') + Colour(kReset) +
-           "\n";
-  // An empty hint means "delete the span": the message says so, and a blank line would not.
-  if (hint && !hint->empty()) {
-    shown += indent + Colour(kFixIt) + ShowSourceText(*hint) + Colour(kReset) + "\n";
-  }
-  std::fputs(shown.c_str(), out_);
+  std::fputs(SourceLineWithCaret(*cachedLine_, place, hint, colours_).c_str(), out_);
 }
 
 void TextReport::Count(std::uint64_t findings, std::uint64_t notShown) {

@@ -27,7 +27,6 @@ class TextReport : public FindingsReport {
  private:
   void ShowSourceLine(const FindingPlace& place, const std::optional<std::string>& hint);
   void Count(std::uint64_t findings, std::uint64_t notShown);
-  const char* Colour(const char* code) const { return colours_ ? code : ""; }
 
   std::FILE* out_;
   bool colours_;

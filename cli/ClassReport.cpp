@@ -8,34 +8,13 @@
 #include "CompareReport.h"
 #include "DifferencePicture.h"
 #include "Exception.h"
+#include "Thumbnail.h"
 
 #if defined(TURTLEDRAW_EXPORT)
 #include "LoadPictureModule.h"
 #endif
 
 namespace {
-
-constexpr int kThumbnailScale = 4;  // 700 px become 175
-
-// Each block of scale x scale pixels becomes one: the difference's colour where it has one,
-// else any ink in it, so that a line one pixel wide stays in sight.
-TBitmap Thumbnail(const TBitmap& picture) {
-  TBitmap small(picture.Width() / kThumbnailScale, picture.Height() / kThumbnailScale);
-  for (int y = 0; y < small.Height(); ++y) {
-    for (int x = 0; x < small.Width(); ++x) {
-      TColor chosen = clWhite;
-      for (int dy = 0; dy < kThumbnailScale; ++dy) {
-        for (int dx = 0; dx < kThumbnailScale; ++dx) {
-          const TColor colour = picture.Pixel(x * kThumbnailScale + dx, y * kThumbnailScale + dy);
-          const bool marked = colour == kMissingColour || colour == kExtraColour;
-          if (marked || chosen == clWhite) chosen = colour;
-        }
-      }
-      small.SetPixel(x, y, chosen);
-    }
-  }
-  return small;
-}
 
 // A PNG where the picture module is at hand, else a BMP; browsers show both.
 std::string DataUri(const TBitmap& picture) {
@@ -79,7 +58,10 @@ constexpr char kStyle[] =
     "flex-wrap:wrap;gap:1em}li{border:2px solid #999;padding:.5em;width:370px}"
     "li.differs{border-color:#e69f00}li.failed{border-color:#d00}li.matches{border-color:#0072b2}"
     "h2{font-size:1em;margin:0 0 .5em;overflow-wrap:anywhere}img{border:1px solid #ccc;"
-    "width:175px;height:175px;image-rendering:pixelated}p{margin:.3em 0}";
+    "width:175px;height:175px;image-rendering:pixelated}p{margin:.3em 0}"
+    "p.count{font-size:1.2em;font-weight:bold}p.diagnosis{font-weight:bold}span.place{font-weight:"
+    "normal;color:#555;white-space:nowrap}"
+    "p.note{color:#555}";
 
 }  // namespace
 
@@ -87,14 +69,56 @@ ClassReport::ClassReport(std::string target, Language language)
     : target_(std::move(target)), language_(std::move(language)) {}
 
 void ClassReport::Compared(const std::string& name, const TBitmap& picture,
-                           const PictureDifference& difference, std::uint64_t findings) {
-  entries_.push_back({name, std::nullopt, difference.Matches, difference.Missing, difference.Extra,
-                      findings, DataUri(Thumbnail(picture)),
-                      DataUri(Thumbnail(DifferencePicture(picture, difference)))});
+                           const PictureDifference& difference, std::uint64_t findings,
+                           const std::optional<Diagnosis>& diagnosis) {
+  Entry entry;
+  entry.Name = name;
+  entry.Matches = difference.Matches;
+  entry.Missing = difference.Missing;
+  entry.Extra = difference.Extra;
+  entry.Findings = findings;
+  // Both thumbnails show the same part: where the pupil drew and where ink is missing.
+  const TBitmap differencePicture = DifferencePicture(picture, difference);
+  const PicturePart part = DrawnPart(differencePicture);
+  entry.PictureUri = DataUri(Thumbnail(picture, part));
+  entry.DifferenceUri = DataUri(Thumbnail(differencePicture, part));
+  if (diagnosis) {
+    entry.Diagnosis = Format(diagnosis->Text, language_);
+    if (diagnosis->Place) entry.DiagnosisLine = diagnosis->Place->Line;
+    if (diagnosis->Note) entry.DiagnosisNote = Format(*diagnosis->Note, language_);
+  }
+  entries_.push_back(std::move(entry));
 }
 
 void ClassReport::Failed(const std::string& name, const std::string& message) {
-  entries_.push_back({name, message, false, 0, 0, 0, "", ""});
+  Entry entry;
+  entry.Name = name;
+  entry.Error = message;
+  entries_.push_back(std::move(entry));
+}
+
+std::string ClassReport::MatchCount() const {
+  const auto matches = static_cast<std::uint64_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.Matches; }));
+  // TRANSLATORS: how many of the class's pictures match the task's, at the top of the page.
+  return Format(MsgPlural("{count} of {total} matches", "{count} of {total} match", matches)
+                    .With("total", static_cast<std::int64_t>(entries_.size())),
+                language_);
+}
+
+std::string ClassReport::DiagnosisParagraphs(const Entry& entry) const {
+  if (!entry.Diagnosis) return "";
+  std::string paragraphs = "<p class=\"diagnosis\">" + Escaped(*entry.Diagnosis);
+  if (entry.DiagnosisLine) {
+    // TRANSLATORS: where in the pupil's program the diagnosis points.
+    const Message place =
+        Msg("line {line}").With("line", static_cast<std::int64_t>(*entry.DiagnosisLine));
+    paragraphs += " <span class=\"place\">" + Escaped(Format(place, language_)) + "</span>";
+  }
+  paragraphs += "</p>\n";
+  if (entry.DiagnosisNote)
+    paragraphs += "<p class=\"note\">" + Escaped(*entry.DiagnosisNote) + "</p>\n";
+  return paragraphs;
 }
 
 std::string ClassReport::Page() const {
@@ -114,7 +138,8 @@ std::string ClassReport::Page() const {
   std::string page = "<!DOCTYPE html>\n<html lang=\"" + Escaped(language_.Code) +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
                      "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
-                     Escaped(title) + "</h1>\n<ol>\n";
+                     Escaped(title) + "</h1>\n<p class=\"count\">" + Escaped(MatchCount()) +
+                     "</p>\n<ol>\n";
   for (const Entry* entry : sorted) {
     const char* kind = entry->Error ? "failed" : entry->Matches ? "matches" : "differs";
     page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + Escaped(entry->Name) + "</h2>\n";
@@ -133,6 +158,7 @@ std::string ClassReport::Page() const {
     difference.Missing = entry->Missing;
     difference.Extra = entry->Extra;
     page += "<p>" + Escaped(Format(VerdictMessage(entry->Name, difference), language_)) + "</p>\n";
+    page += DiagnosisParagraphs(*entry);
     page += "<p>" +
             Escaped(Format(MsgPlural("The check has {count} finding.",
                                      "The check has {count} findings.", entry->Findings),

@@ -1,7 +1,8 @@
 // --report: one HTML page for a whole class, standing alone (its pictures are data: URIs), so a
 // teacher can open it anywhere or mail it. Each pupil's program has its name, a small picture
-// of what it draws and of the difference, the verdict and the count of the check's findings;
-// those who need help come first.
+// of what it draws and of the difference (the drawn part of each), the verdict with the
+// diagnosis of a picture that does not match, and the count of the check's findings; those who
+// need help come first, and the page opens with how many pictures match.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "Diagnosis.h"
 #include "Language.h"
 #include "PictureComparison.h"
 
@@ -18,7 +20,8 @@ class ClassReport {
   ClassReport(std::string target, Language language);
 
   void Compared(const std::string& name, const TBitmap& picture,
-                const PictureDifference& difference, std::uint64_t findings);
+                const PictureDifference& difference, std::uint64_t findings,
+                const std::optional<Diagnosis>& diagnosis);
   void Failed(const std::string& name, const std::string& message);
 
   // The whole page, the entries sorted: programs that cannot be read, then pictures that
@@ -36,7 +39,15 @@ class ClassReport {
     std::uint64_t Findings = 0;
     std::string PictureUri;  // small pictures as data: URIs
     std::string DifferenceUri;
+    // In the page's language, for a picture that does not match.
+    std::optional<std::string> Diagnosis;
+    std::optional<std::uint64_t> DiagnosisLine;
+    std::optional<std::string> DiagnosisNote;
   };
+
+  // "12 of 28 match", for the top of the page.
+  std::string MatchCount() const;
+  std::string DiagnosisParagraphs(const Entry& entry) const;
 
   std::string target_;
   Language language_;

@@ -1,13 +1,17 @@
 // What --compare says of each source: whether its picture matches the target, with the counts
-// of missing and extra pixels, as a line of text for people or as one JSON document for the
-// page and other programs (its layout, version kCompareJsonVersion, is in turtle-render(1),
-// "COMPARE REPORT").
+// of missing and extra pixels and, for a picture that does not match, the diagnosis, as lines
+// of text for people (the diagnosis in the form of the check's findings) or as one JSON
+// document for the page and other programs (its layout, version kCompareJsonVersion, is in
+// turtle-render(1), "COMPARE REPORT").
 #pragma once
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Diagnosis.h"
+#include "Finding.h"
 #include "Language.h"
 #include "PictureComparison.h"
 
@@ -16,7 +20,11 @@ inline constexpr int kCompareJsonVersion = 1;
 class CompareReport {
  public:
   virtual ~CompareReport() = default;
-  virtual void Compared(const std::string& name, const PictureDifference& difference) = 0;
+  // lines gives the source's lines, for the one a diagnosis points at; empty where the source
+  // cannot be read back.
+  virtual void Compared(const std::string& name, const PictureDifference& difference,
+                        const std::optional<Diagnosis>& diagnosis,
+                        const SourceLineLookup& lines) = 0;
   // The source could not be read or its run failed; message is what standard error says.
   virtual void Failed(const std::string& name, const std::string& message) = 0;
   virtual void Finish() {}

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,11 +11,8 @@
 #include <vector>
 
 #include "CheckHost.h"
-#include "ClassReport.h"
-#include "CommandFile.h"
-#include "CompareReport.h"
+#include "CompareRun.h"
 #include "CompareTarget.h"
-#include "DifferencePicture.h"
 #include "Exception.h"
 #include "HostSystem.h"
 #include "JsonReport.h"
@@ -30,47 +26,12 @@
 #include "StrokeRecording.h"
 #include "TaskFile.h"
 #include "TemporaryFiles.h"
+#include "TemporaryFolder.h"
 #include "TextReport.h"
 #include "TurtleRun.h"
 #include "WidestPen.h"
 
 namespace {
-
-// A private folder for the command file, so that rendering leaves nothing in the user's
-// folder; removed also when a signal ends the program.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/turtle-render-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) throw EFCreateError(pattern);
-    path_ = name.data();
-    RegisterTemporary(path_);
-    RegisterTemporary(CommandFile());
-  }
-  ~TemporaryFolder() {
-    ::unlink(CommandFile().c_str());
-    ::rmdir(path_.c_str());
-    UnregisterTemporary(CommandFile());
-    UnregisterTemporary(path_);
-  }
-  std::string CommandFile() const { return path_ + "/" + kCommandFileName; }
-
- private:
-  std::string path_;
-};
-
-// Counts a check's findings, for the class's page.
-class FindingCounter : public FindingSink {
- public:
-  void Add(const Finding&) override { ++count_; }
-  std::uint64_t Count() const { return count_; }
-
- private:
-  std::uint64_t count_ = 0;
-};
 
 // Draws, checks, compares or makes a task, as the options ask.
 class Renderer {
@@ -104,44 +65,10 @@ class Renderer {
   }
 
   // Compares each source's picture, drawn alone, with the target; 0 when every one matches.
-  // A source that cannot be read is reported and the others are still compared.
   int Compare(const Language& language) {
-    const Task task = ReadCompareTarget(options_);
-    const ComparisonTarget target(task.Target, task.Settings);
-    if (!options_.Output.empty()) PreparePicture(options_.Format);
-    std::unique_ptr<CompareReport> report =
-        options_.Diagnostics == DiagnosticsFormat::Json
-            ? MakeJsonCompareReport(stdout, language, options_.CompareTarget, task.Settings)
-            : MakeTextCompareReport(stdout, language);
-    std::optional<ClassReport> page;
-    if (!options_.Report.empty()) page.emplace(options_.CompareTarget, language);
-    bool allMatch = true;
-    for (const std::string& source : options_.Sources) {
-      try {
-        const TBitmap picture = DrawAlone(source, task.MoveLimit);
-        const PictureDifference difference = target.Compare(picture);
-        allMatch = allMatch && difference.Matches;
-        report->Compared(source, difference);
-        if (!options_.Output.empty()) {
-          WritePicture(DifferencePicture(picture, difference), {}, options_.Format,
-                       options_.Output);
-        }
-        if (page) page->Compared(source, picture, difference, CountFindings(source, task));
-      } catch (const Exception& error) {
-        allMatch = false;
-        report->Failed(source, error.Message());
-        if (page) page->Failed(source, error.Message());
-        std::fflush(stdout);
-        std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
-      }
-    }
-    report->Finish();
-    if (page) {
-      const std::string html = page->Page();
-      SaveFile(options_.Report,
-               std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
-    }
-    return allMatch ? 0 : 1;
+    const TemporaryFolder& folder = folder_ ? *folder_ : folder_.emplace();
+    return CompareSources(options_, language,
+                          {commandFile_, folder.CommandFile(), folder.ChangedSource()});
   }
 
   // Draws the sources as for a picture and writes what they draw as a task file.
@@ -209,25 +136,6 @@ class Renderer {
   static std::FILE* ProgressStream(const RenderOptions& options) {
     if (options.Check || options.Trace || !options.CompareTarget.empty()) return nullptr;
     return IsTerminal(STDERR_FILENO) ? stderr : nullptr;
-  }
-
-  // The source's picture on its own: from white, with the pen as Clear leaves it.
-  TBitmap DrawAlone(const std::string& source, std::int32_t moveLimit) {
-    RendererHost host(moveLimit, nullptr);
-    RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
-                     host, nullptr);
-    return host.Bitmap();
-  }
-
-  // The check's findings of the source, run alone as it was drawn.
-  std::uint64_t CountFindings(const std::string& source, const Task& task) {
-    FindingCounter counter;
-    CheckHost host(task.MoveLimit);
-    ProgramCheck check(source, map_, counter);
-    RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
-                     host, nullptr, {&map_, &check});
-    check.Finish();
-    return counter.Count();
   }
 
   void Run(const std::string& source, const TurtleRunWatch& watch) {

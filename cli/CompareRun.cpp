@@ -1,0 +1,195 @@
+#include "CompareRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "CheckHost.h"
+#include "ClassReport.h"
+#include "CompareReport.h"
+#include "CompareTarget.h"
+#include "Diagnosis.h"
+#include "DifferencePicture.h"
+#include "Exception.h"
+#include "OutputFile.h"
+#include "PictureOutput.h"
+#include "ProgramCheck.h"
+#include "RendererHost.h"
+#include "RunRecording.h"
+#include "SaveFile.h"
+#include "SourceBytes.h"
+#include "TurtleRun.h"
+
+namespace {
+
+// A diagnosis reads the whole source, to change it; a source larger than a pupil ever writes
+// gets one that changes nothing.
+constexpr std::uint64_t kLargestDiagnosedSource = std::uint64_t{16} << 20;
+
+// The source's bytes, read back after its run; nullopt where it is no regular file (a pipe can
+// be read only once) or is too large.
+std::optional<std::string> SourceText(const std::string& source) {
+  const SourceBytes bytes(source);
+  if (!bytes.Available() || bytes.Size() > kLargestDiagnosedSource) return std::nullopt;
+  std::string text = bytes.Read(0, static_cast<std::size_t>(bytes.Size()));
+  if (text.size() != bytes.Size()) return std::nullopt;
+  return text;
+}
+
+// Line line of the text, from 1, without its line break.
+SourceLineLookup LinesOf(const std::optional<std::string>& text) {
+  if (!text) return {};
+  return [&text = *text](std::uint64_t line) -> std::optional<std::string> {
+    std::size_t start = 0;
+    for (std::uint64_t at = 1; at < line; ++at) {
+      start = text.find('\n', start);
+      if (start == std::string::npos) return std::nullopt;
+      ++start;
+    }
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    return text.substr(start, end - start);
+  };
+}
+
+void WriteWhole(const std::string& path, std::string_view text) {
+  TOutputFile file(path);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t piece = std::min(TOutputFile::kBufferSize, text.size() - at);
+    std::memcpy(file.Reserve(piece), text.data() + at, piece);
+    file.Commit(piece);
+    at += piece;
+  }
+  file.Close();
+}
+
+// Counts a check's findings, for the class's page.
+class FindingCounter : public FindingSink {
+ public:
+  void Add(const Finding&) override { ++count_; }
+  std::uint64_t Count() const { return count_; }
+
+ private:
+  std::uint64_t count_ = 0;
+};
+
+class CompareRun {
+ public:
+  CompareRun(const RenderOptions& options, const Language& language, const CompareFiles& files)
+      : options_(options),
+        language_(language),
+        files_(files),
+        task_(ReadCompareTarget(options)),
+        target_(task_.Target, task_.Settings) {}
+
+  int Run() {
+    if (!options_.Output.empty()) PreparePicture(options_.Format);
+    std::unique_ptr<CompareReport> report =
+        options_.Diagnostics == DiagnosticsFormat::Json
+            ? MakeJsonCompareReport(stdout, language_, options_.CompareTarget, task_.Settings)
+            : MakeTextCompareReport(stdout, language_);
+    std::optional<ClassReport> page;
+    if (!options_.Report.empty()) page.emplace(options_.CompareTarget, language_);
+    bool allMatch = true;
+    for (const std::string& source : options_.Sources) {
+      try {
+        allMatch = Compare(source, *report, page) && allMatch;
+      } catch (const Exception& error) {
+        allMatch = false;
+        report->Failed(source, error.Message());
+        if (page) page->Failed(source, error.Message());
+        std::fflush(stdout);
+        std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
+      }
+    }
+    report->Finish();
+    if (page) {
+      const std::string html = page->Page();
+      SaveFile(options_.Report,
+               std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
+    }
+    return allMatch ? 0 : 1;
+  }
+
+ private:
+  // Whether the source's picture matches.
+  bool Compare(const std::string& source, CompareReport& report, std::optional<ClassReport>& page) {
+    RunRecording recording(map_);
+    const TBitmap picture = DrawAlone(source, files_.CommandFile, &recording);
+    const std::optional<std::string> text = SourceText(source);
+    const PictureDifference difference = target_.Compare(picture);
+    std::optional<Diagnosis> diagnosis;
+    if (!difference.Matches) {
+      // The verdict stands without a diagnosis that could not be made (no memory for it).
+      try {
+        diagnosis = Diagnosed(difference, recording, picture, text);
+      } catch (const Exception&) {
+      }
+    }
+    report.Compared(source, difference, diagnosis, LinesOf(text));
+    if (!options_.Output.empty()) {
+      WritePicture(DifferencePicture(picture, difference), {}, options_.Format, options_.Output);
+    }
+    if (page) page->Compared(source, picture, difference, CountFindings(source), diagnosis);
+    return difference.Matches;
+  }
+
+  Diagnosis Diagnosed(const PictureDifference& difference, const RunRecording& recording,
+                      const TBitmap& picture, const std::optional<std::string>& text) {
+    // A source that could not be read back cannot be changed, so no change is confirmed.
+    const auto redraw = [&](std::string_view changed) -> std::optional<TBitmap> {
+      if (!text) return std::nullopt;
+      try {
+        WriteWhole(files_.ChangedSource, changed);
+        return DrawAlone(files_.ChangedSource, files_.ChangedCommandFile, nullptr);
+      } catch (const Exception&) {
+        return std::nullopt;
+      }
+    };
+    return Diagnose(
+        task_, target_, difference,
+        {text ? std::string_view(*text) : std::string_view(), recording, picture, redraw});
+  }
+
+  // The source's picture on its own: from white, with the pen as Clear leaves it, and the
+  // task's move limit; recorded where a recording is given.
+  TBitmap DrawAlone(const std::string& source, const std::string& commandFile,
+                    RunRecording* recording) {
+    RendererHost host(task_.MoveLimit, nullptr);
+    TurtleRunWatch watch;
+    if (recording) {
+      recording->Attach(host.Canvas());
+      watch = {&map_, recording};
+    }
+    RunTurtleProgram({source, commandFile, DefaultWriteFunction(), CommandFileLimitFor(source)},
+                     host, nullptr, watch);
+    return host.Bitmap();
+  }
+
+  // The check's findings of the source, run alone as it was drawn.
+  std::uint64_t CountFindings(const std::string& source) {
+    FindingCounter counter;
+    CheckHost host(task_.MoveLimit);
+    ProgramCheck check(source, map_, counter);
+    RunTurtleProgram(
+        {source, files_.CommandFile, DefaultWriteFunction(), CommandFileLimitFor(source)}, host,
+        nullptr, {&map_, &check});
+    check.Finish();
+    return counter.Count();
+  }
+
+  const RenderOptions& options_;
+  const Language& language_;
+  const CompareFiles& files_;
+  const Task task_;
+  const ComparisonTarget target_;
+  SourceMap map_;
+};
+
+}  // namespace
+
+int CompareSources(const RenderOptions& options, const Language& language,
+                   const CompareFiles& files) {
+  return CompareRun(options, language, files).Run();
+}
