@@ -67,9 +67,13 @@ export class VerdictView {
     const { place, turn } = this.shown;
     const parts = [this.part("verdict-message", diagnosis.message, place)];
     if (diagnosis.note) parts.push(this.part("verdict-note", diagnosis.note, turn));
-    if (diagnosis.hint !== null && diagnosis.edits.length > 0) {
+    // A change with no hint to name it (the moves made before the pen went down, left out) is
+    // named for what it does where it only deletes.
+    const deletes = diagnosis.edits.every(({ text }) => text === "");
+    const label = diagnosis.hint ?? (deletes ? "" : null);
+    if (label !== null && diagnosis.edits.length > 0) {
       const changes = diagnosis.edits.map(({ from, to, text }) => ({ from, to, insert: text }));
-      parts.push(changesButton(this.editor(), diagnosis.hint, changes));
+      parts.push(changesButton(this.editor(), label, changes));
     }
     this.element.replaceChildren(...parts);
   }

@@ -140,8 +140,9 @@ test("the verdict follows the page's language; an edit takes it and its mark awa
   assert.deepEqual(errors, []);
 });
 
-// The fix of a picture drawn too small or mirrored rewrites every move or every turn: drawn
-// again, the picture matches; one undo gives the program back.
+// The fix of a picture drawn too small or mirrored rewrites every move or every turn, and that
+// of one shifted leaves out the move made before the pen went down: drawn again, the picture
+// matches; one undo gives the program back.
 const FIXES = [
   [
     "scaled",
@@ -156,6 +157,13 @@ const FIXES = [
     "Obrázek je zrcadlově obrácený: kde se otáčíš doleva, otoč se doprava.",
     "Opravit: ri(90)",
     square(100),
+  ],
+  [
+    "shifted",
+    `ri(90)\nf(20)\nl(90)\n${square(100)}`,
+    "Tvůj obrázek je o 20 px víc vpravo, než má být.",
+    "Opravit: smazat",
+    `ri(90)\nl(90)\n${square(100)}`,
   ],
 ];
 
