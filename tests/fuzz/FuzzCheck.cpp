@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 
 #include "CheckHost.h"
 #include "Exception.h"
+#include "FuzzScratch.h"
 #include "JsonReport.h"
 #include "Language.h"
 #include "ProgramCheck.h"
@@ -27,32 +26,6 @@ namespace {
 
 // Enough for every move a fuzzer's input of a few kilobytes can make, yet no endless run.
 constexpr std::int32_t kMoveLimit = 2000;
-
-void Require(bool invariant) {
-  if (!invariant) __builtin_trap();
-}
-
-// The check reads the program back from its file, so each input is written to one, in a folder
-// of this process's own: in memory (/dev/shm) where there is one, since on a disk every input's
-// file is also written out, which takes three times as long as checking it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    const std::string folder = base && *base                               ? base
-                               : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
-                                                                           : "/tmp";
-    std::string pattern = folder + "/fuzz-check-XXXXXX";
-    Require(::mkdtemp(pattern.data()) != nullptr);
-    path_ = pattern;
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  std::string Source() const { return path_ + "/program.txt"; }
-  std::string CommandFile() const { return path_ + "/data.txt"; }
-
- private:
-  std::string path_;
-};
 
 void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -173,7 +146,7 @@ void CheckJson(const std::string& text, const char* code, std::uint64_t findings
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFolder folder;
+  static const ScratchFolder folder("fuzz-check");
   // One surface for every input, as turtle-render has for every source: a fresh one would cost
   // more than the check. Each input starts with the fresh pen, since the findings follow the pen
   // and not the pixels.
@@ -181,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const TPen freshPen = host.Canvas().Pen;
   host.Canvas().Pen = freshPen;
   static const Language english = LanguageNamed("en"), czech = LanguageNamed("cs");
-  const std::string source = folder.Source();
+  const std::string source = folder.File("program.txt");
   WriteFile(source, data, size);
 
   MemoryFile englishText, czechText, englishJson, czechJson;
@@ -199,8 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (FindingsReport* report : all) report->BeginSource(source, check.SourceLines());
   try {
     RunTurtleProgram(
-        {source, folder.CommandFile(), DefaultWriteFunction(), CommandFileLimitFor(source)}, host,
-        nullptr, {&map, &check});
+        {source, folder.File("data.txt"), DefaultWriteFunction(), CommandFileLimitFor(source)},
+        host, nullptr, {&map, &check});
     check.Finish();
     for (FindingsReport* report : all) report->EndSource(check.Outcome());
   } catch (const Exception& error) {

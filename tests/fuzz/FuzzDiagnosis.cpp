@@ -4,12 +4,11 @@
 // sentence is made in English and Czech.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Diagnosis.h"
 #include "Exception.h"
+#include "FuzzScratch.h"
 #include "Language.h"
 #include "RenderOptions.h"
 #include "RendererHost.h"
@@ -23,28 +22,6 @@ constexpr std::int32_t kMoveLimit = 2000;
 constexpr const char* kHouse =
     "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(30) f(100) ri(120) "
     "f(100)";
-
-void Require(bool invariant) {
-  if (!invariant) __builtin_trap();
-}
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    const std::string folder = base && *base                               ? base
-                               : std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
-                                                                           : "/tmp";
-    std::string pattern = folder + "/fuzz-diagnosis-XXXXXX";
-    Require(::mkdtemp(pattern.data()) != nullptr);
-    path_ = pattern;
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -73,7 +50,7 @@ bool WellPlaced(const std::optional<FindingPlace>& place) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFolder folder;
+  static const ScratchFolder folder("fuzz-diagnosis");
   static Task task = [] {
     Task house;
     house.Target = Draw(folder, kHouse);
