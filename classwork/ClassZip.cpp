@@ -3,6 +3,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <locale.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,20 +16,39 @@ namespace {
 
 using ArchivePointer = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
-bool EndsWithZip(const std::string& path) {
-  return path.size() > 4 && (path.ends_with(".zip") || path.ends_with(".ZIP"));
-}
-
 std::string ErrorOf(archive* reader) {
   const char* error = archive_error_string(reader);
   return error ? ZipNameText(error) : std::string();
 }
 
+// A name with the UTF-8 flag comes as UTF-8 and one without it as its bytes, both as the
+// "pathname": libarchive converts a flagged name to the locale's character set, which is why the
+// reading is done in a UTF-8 locale.
 std::string EntryName(archive_entry* entry) {
-  if (const char* utf8 = archive_entry_pathname_utf8(entry); utf8 && IsValidUtf8(utf8)) return utf8;
-  const char* raw = archive_entry_pathname(entry);
-  return ZipNameText(raw ? raw : "");
+  if (const char* name = archive_entry_pathname(entry)) return ZipNameText(name);
+  const char* utf8 = archive_entry_pathname_utf8(entry);
+  return utf8 ? ZipNameText(utf8) : std::string();
 }
+
+// This thread in a UTF-8 locale while it lives, so that libarchive hands over flagged names
+// whatever the program's locale (often "C", where it could not convert them).
+class Utf8Locale {
+ public:
+  Utf8Locale() : utf8_(newlocale(LC_ALL_MASK, "C.UTF-8", nullptr)) {
+    if (utf8_) previous_ = uselocale(utf8_);
+  }
+  ~Utf8Locale() {
+    if (!utf8_) return;
+    uselocale(previous_);
+    freelocale(utf8_);
+  }
+  Utf8Locale(const Utf8Locale&) = delete;
+  Utf8Locale& operator=(const Utf8Locale&) = delete;
+
+ private:
+  locale_t utf8_;
+  locale_t previous_ = nullptr;
+};
 
 class ZipReader {
  public:
@@ -71,7 +92,7 @@ class ZipReader {
         result_.Entries.push_back({path, {}, false});
         continue;
       }
-      const bool nested = outer && EndsWithZip(path);
+      const bool nested = outer && IsZipName(path);
       if (!nested && !MayBeProgram(path)) {
         result_.Entries.push_back({path, {}});
         continue;
@@ -141,7 +162,12 @@ bool IsZip(std::string_view bytes) {
          bytes.starts_with(std::string_view("PK\x05\x06", 4));
 }
 
+bool IsZipName(const std::string& path) {
+  return path.size() > 4 && (path.ends_with(".zip") || path.ends_with(".ZIP"));
+}
+
 ClassEntries ReadClassZip(std::string_view bytes, const ClassZipLimits& limits) {
+  const Utf8Locale locale;
   ClassEntries result;
   ZipReader(limits, result).Read(bytes, {}, true);
   return result;

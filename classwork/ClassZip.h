@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ClassEntry.h"
@@ -16,5 +17,7 @@ struct ClassZipLimits {
 
 // Whether the bytes begin as a ZIP does.
 bool IsZip(std::string_view bytes);
+// Whether an entry of this name is a ZIP of its own, to be read one level deep.
+bool IsZipName(const std::string& path);
 
 ClassEntries ReadClassZip(std::string_view bytes, const ClassZipLimits& limits = {});

@@ -90,6 +90,15 @@ TEST(ClassZip, ReadsThePupilsOfEachLayout) {
   }
 }
 
+TEST(ClassZip, HonoursTheUtf8Flag) {
+  const std::string zip = MakeFlaggedZip({{"Dvořáková_103_assignsubmission_file/dům.txt", "f(1)"}});
+  // The general purpose flags of the first entry's local header: bit 11 is the UTF-8 flag.
+  ASSERT_GT(zip.size(), 8u);
+  ASSERT_TRUE(static_cast<unsigned char>(zip[7]) & 0x08);
+  const ClassWork work = TakeClass(ReadClassZip(zip));
+  EXPECT_EQ(Listing(work), std::vector<std::string>{"Dvořáková #103: dům.txt = f(1)"});
+}
+
 // A ZIP64 archive: libarchive's writer makes one with "zip64".
 TEST(ClassZip, ReadsZip64) {
   const std::string zip = MakeZip({{"Jan/a.txt", "f(1)"}}, "zip:zip64");

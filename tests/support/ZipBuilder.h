@@ -4,6 +4,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <locale.h>
 
 #include <memory>
 #include <stdexcept>
@@ -47,5 +48,24 @@ inline std::string MakeZip(const std::vector<ZipMember>& members, const char* op
     archive_write_data(writer.get(), member.Bytes.data(), member.Bytes.size());
   }
   archive_write_close(writer.get());
+  return zip;
+}
+
+// Names with the UTF-8 flag, as most tools write them: written in a UTF-8 locale, where
+// libarchive converts them and sets the flag.
+inline std::string MakeFlaggedZip(const std::vector<ZipMember>& members) {
+  const locale_t utf8 = newlocale(LC_ALL_MASK, "C.UTF-8", nullptr);
+  if (!utf8) throw std::runtime_error("no C.UTF-8 locale");
+  const locale_t previous = uselocale(utf8);
+  std::string zip;
+  try {
+    zip = MakeZip(members, "zip:hdrcharset=UTF-8");
+  } catch (...) {
+    uselocale(previous);
+    freelocale(utf8);
+    throw;
+  }
+  uselocale(previous);
+  freelocale(utf8);
   return zip;
 }
