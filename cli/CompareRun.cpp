@@ -181,8 +181,17 @@ class CompareRun {
       std::vector<std::pair<const PupilFile*, Judged>> programs;
       for (const PupilFile& file : pupil.Files) {
         if (!file.IsProgram) continue;
-        WriteWhole(files_.ClassProgram, file.Program);
-        programs.emplace_back(&file, Judge(files_.ClassProgram, page.has_value()));
+        // A program that cannot be drawn is told as a source that cannot be read; the rest of
+        // the class is still judged.
+        try {
+          WriteWhole(files_.ClassProgram, file.Program);
+          programs.emplace_back(&file, Judge(files_.ClassProgram, page.has_value()));
+        } catch (const Exception& error) {
+          report.Failed({pupil.Name, pupil.Number, file.File}, error.Message());
+          if (page) page->Failed(shownPupil + ", " + file.File, error.Message());
+          std::fflush(stdout);
+          std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
+        }
       }
       std::stable_sort(programs.begin(), programs.end(), [](const auto& one, const auto& other) {
         return JudgedBetter(Judgement(one.second), Judgement(other.second));
