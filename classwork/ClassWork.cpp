@@ -30,7 +30,7 @@ bool LooksLikeText(std::string_view bytes) {
 }
 
 PupilFile FileOf(const ClassEntry& entry, const PupilPlace& place) {
-  PupilFile file{entry.Path, place.File, {}, false};
+  PupilFile file{entry.Path, place.File, {}, false, entry.Readable};
   const std::string extension = ExtensionOf(place.File);
   if (!entry.Readable) {
     return file;

@@ -13,6 +13,7 @@ struct PupilFile {
   std::string File;     // the path under the pupil's place, as shown beside the pupil's name
   std::string Program;  // the program's text; empty for a file that is not a program
   bool IsProgram = false;
+  bool Readable = true;  // false where the source could not read it, as its note says
 };
 
 struct Pupil {

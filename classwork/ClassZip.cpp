@@ -52,8 +52,8 @@ class Utf8Locale {
 
 class ZipReader {
  public:
-  ZipReader(const ClassZipLimits& limits, ClassEntries& result)
-      : limits_(limits), result_(result) {}
+  ZipReader(std::string name, const ClassZipLimits& limits, ClassEntries& result)
+      : name_(std::move(name)), limits_(limits), result_(result) {}
 
   // Reads the archive's entries into the result, their paths under prefix; false where the rest
   // of the class is refused.
@@ -146,9 +146,11 @@ class ZipReader {
   }
 
   void Note(const std::string& path, Message text) {
-    result_.Notes.push_back({path, std::move(text.With("path", path))});
+    const std::string& shown = path.empty() ? name_ : path;
+    result_.Notes.push_back({shown, std::move(text.With("path", shown))});
   }
 
+  const std::string name_;
   const ClassZipLimits& limits_;
   ClassEntries& result_;
   std::uint64_t entries_ = 0;
@@ -166,9 +168,10 @@ bool IsZipName(const std::string& path) {
   return path.size() > 4 && (path.ends_with(".zip") || path.ends_with(".ZIP"));
 }
 
-ClassEntries ReadClassZip(std::string_view bytes, const ClassZipLimits& limits) {
+ClassEntries ReadClassZip(std::string_view bytes, const std::string& name,
+                          const ClassZipLimits& limits) {
   const Utf8Locale locale;
   ClassEntries result;
-  ZipReader(limits, result).Read(bytes, {}, true);
+  ZipReader(name, limits, result).Read(bytes, {}, true);
   return result;
 }

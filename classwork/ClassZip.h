@@ -20,4 +20,6 @@ bool IsZip(std::string_view bytes);
 // Whether an entry of this name is a ZIP of its own, to be read one level deep.
 bool IsZipName(const std::string& path);
 
-ClassEntries ReadClassZip(std::string_view bytes, const ClassZipLimits& limits = {});
+// name: the archive's own, for a message about it as a whole ("7A.zip: ... damaged ...").
+ClassEntries ReadClassZip(std::string_view bytes, const std::string& name,
+                          const ClassZipLimits& limits = {});

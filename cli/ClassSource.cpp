@@ -62,7 +62,7 @@ ClassEntries ReadFolder(const fs::path& folder) {
     read += size;
     std::string bytes = ReadWhole(at->path());
     if (IsZipName(path) && IsZip(bytes)) {
-      ClassEntries inner = ReadClassZip(bytes);
+      ClassEntries inner = ReadClassZip(bytes, path);
       for (ClassEntry& entry : inner.Entries)
         entries.Entries.push_back(
             {path + "/" + entry.Path, std::move(entry.Bytes), entry.Readable});
@@ -80,6 +80,6 @@ std::optional<ClassWork> ReadClassSource(const std::string& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) return TakeClass(ReadFolder(path));
   if (fs::is_regular_file(path, error) && StartsAsZip(path))
-    return TakeClass(ReadClassZip(ReadWhole(path)));
+    return TakeClass(ReadClassZip(ReadWhole(path), path));
   return std::nullopt;
 }

@@ -201,8 +201,9 @@ class CompareRun {
              page);
       }
       allMatch = allMatch && !programs.empty() && programs.front().second.Difference.Matches;
+      // An entry that could not be read has its note already.
       for (const PupilFile& file : pupil.Files) {
-        if (file.IsProgram) continue;
+        if (file.IsProgram || !file.Readable) continue;
         const SourceName name(pupil.Name, pupil.Number, file.File);
         const std::string message = Format(
             Msg("{name}: this file is no program, so it is not judged.").With("name", name.Shown),

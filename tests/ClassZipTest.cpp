@@ -18,7 +18,10 @@ std::vector<std::string> Listing(const ClassWork& work) {
   for (const Pupil& pupil : work.Pupils) {
     for (const PupilFile& file : pupil.Files) {
       lines.push_back(pupil.Name + (pupil.Number.empty() ? "" : " #" + pupil.Number) + ": " +
-                      file.File + (file.IsProgram ? " = " + file.Program : " (other)"));
+                      file.File +
+                      (file.IsProgram  ? " = " + file.Program
+                       : file.Readable ? " (other)"
+                                       : " (unread)"));
     }
   }
   return lines;
@@ -84,7 +87,7 @@ TEST(ClassZip, ReadsThePupilsOfEachLayout) {
     SCOPED_TRACE(example.Layout);
     const std::string zip = MakeZip(example.Members);
     ASSERT_TRUE(IsZip(zip));
-    const ClassWork work = TakeClass(ReadClassZip(zip));
+    const ClassWork work = TakeClass(ReadClassZip(zip, "class.zip"));
     EXPECT_EQ(Listing(work), example.Listing);
     EXPECT_TRUE(work.Notes.empty()) << work.Notes.front().Text.Id;
   }
@@ -95,14 +98,14 @@ TEST(ClassZip, HonoursTheUtf8Flag) {
   // The general purpose flags of the first entry's local header: bit 11 is the UTF-8 flag.
   ASSERT_GT(zip.size(), 8u);
   ASSERT_TRUE(static_cast<unsigned char>(zip[7]) & 0x08);
-  const ClassWork work = TakeClass(ReadClassZip(zip));
+  const ClassWork work = TakeClass(ReadClassZip(zip, "class.zip"));
   EXPECT_EQ(Listing(work), std::vector<std::string>{"Dvořáková #103: dům.txt = f(1)"});
 }
 
 // A ZIP64 archive: libarchive's writer makes one with "zip64".
 TEST(ClassZip, ReadsZip64) {
   const std::string zip = MakeZip({{"Jan/a.txt", "f(1)"}}, "zip:zip64");
-  const ClassWork work = TakeClass(ReadClassZip(zip));
+  const ClassWork work = TakeClass(ReadClassZip(zip, "class.zip"));
   EXPECT_EQ(Listing(work), std::vector<std::string>{"Jan: a.txt = f(1)"});
 }
 
@@ -151,14 +154,14 @@ TEST(ClassZip, HostileArchivesKeepWhatWasReadAndNameTheRest) {
        MakeZip({{"Jan/a.txt", "f(1)"}}, "zip:encryption=zipcrypt", "heslo"),
        {},
        1,
-       {"Jan: a.txt (other)"},
+       {"Jan: a.txt (unread)"},
        {"Jan/a.txt"},
        {"encrypted"}},
       {"a truncated archive",
        good.substr(0, good.size() - 2000),
        {},
        2,
-       {"Jan: a.txt = f(1)", "Eva: b.txt (other)"},
+       {"Jan: a.txt = f(1)", "Eva: b.txt (unread)"},
        {"Eva/b.txt"},
        {"damaged"}},
       {"names that climb out or start at the root",
@@ -175,11 +178,11 @@ TEST(ClassZip, HostileArchivesKeepWhatWasReadAndNameTheRest) {
        {"Pupil 0: a.txt = f(1)", "Pupil 1: a.txt = f(1)"},
        {"Pupil 10000/a.txt"},
        {"more than"}},
-      {"no ZIP at all", "PK\x03\x04 not really", {}, 0, {}, {""}, {"damaged"}},
+      {"no ZIP at all", "PK\x03\x04 not really", {}, 0, {}, {"class.zip"}, {"damaged"}},
   };
   for (const HostileCase& example : cases) {
     SCOPED_TRACE(example.What);
-    const ClassWork work = TakeClass(ReadClassZip(example.Zip, example.Limits));
+    const ClassWork work = TakeClass(ReadClassZip(example.Zip, "class.zip", example.Limits));
     std::vector<std::string> kept = Listing(work);
     EXPECT_EQ(kept.size(), example.KeptFiles);
     kept.resize(std::min(kept.size(), example.Kept.size()));

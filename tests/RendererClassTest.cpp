@@ -74,7 +74,7 @@ TEST(RendererClass, JudgesEachPupilsProgramsTheBestFirst) {
        {{"Jan/a.txt", kSquare}},
        "zip:encryption=zipcrypt",
        1,
-       {"? #, Jan/a.txt: not judged", "Jan #, a.txt: not judged"}},
+       {"? #, Jan/a.txt: not judged"}},
   };
   for (const ClassCase& example : cases) {
     SCOPED_TRACE(example.What);
