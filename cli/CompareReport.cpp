@@ -16,8 +16,9 @@ class TextCompareReport : public CompareReport {
  public:
   TextCompareReport(std::FILE* out, const Language& language) : out_(out), language_(language) {}
 
-  void Compared(const std::string& name, const PictureDifference& difference,
+  void Compared(const SourceName& source, const PictureDifference& difference,
                 const std::optional<Diagnosis>& diagnosis, const SourceLineLookup& lines) override {
+    const std::string& name = source.Shown;
     std::string text = Format(VerdictMessage(name, difference), language_) + "\n";
     if (diagnosis) {
       text += ToldAtPlace(name, *diagnosis, lines);
@@ -31,7 +32,10 @@ class TextCompareReport : public CompareReport {
     std::fputs(text.c_str(), out_);
   }
   // Standard error has said it already, in the window's wording.
-  void Failed(const std::string&, const std::string&) override {}
+  void Failed(const SourceName&, const std::string&) override {}
+  void Listed(const SourceName&, const std::string& message) override {
+    std::fputs((message + "\n").c_str(), out_);
+  }
 
  private:
   // A hint is what to write in the place of the command under the caret; one that goes before
@@ -87,18 +91,25 @@ class JsonCompareReport : public CompareReport {
     document_["sources"] = Json::array();
   }
 
-  void Compared(const std::string& name, const PictureDifference& difference,
+  void Compared(const SourceName& name, const PictureDifference& difference,
                 const std::optional<Diagnosis>& diagnosis, const SourceLineLookup&) override {
-    Json source = {{"name", name},
-                   {"matches", difference.Matches},
-                   {"missing", difference.Missing},
-                   {"extra", difference.Extra},
-                   {"message", Format(VerdictMessage(name, difference), language_)}};
+    Json source = Named(name);
+    source["matches"] = difference.Matches;
+    source["missing"] = difference.Missing;
+    source["extra"] = difference.Extra;
+    source["message"] = Format(VerdictMessage(name.Shown, difference), language_);
     if (diagnosis) source["diagnosis"] = DiagnosisJson(*diagnosis);
     document_["sources"].push_back(std::move(source));
   }
-  void Failed(const std::string& name, const std::string& message) override {
-    document_["sources"].push_back({{"name", name}, {"error", message}});
+  void Failed(const SourceName& name, const std::string& message) override {
+    Json source = Named(name);
+    source["error"] = message;
+    document_["sources"].push_back(std::move(source));
+  }
+  void Listed(const SourceName& name, const std::string& message) override {
+    Json source = Named(name);
+    source["not_judged"] = message;
+    document_["sources"].push_back(std::move(source));
   }
   void Finish() override {
     std::fprintf(out_, "%s\n",
@@ -107,6 +118,17 @@ class JsonCompareReport : public CompareReport {
 
  private:
   using Json = nlohmann::ordered_json;
+
+  // A class's program names its pupil, the participant number and the file as well.
+  static Json Named(const SourceName& name) {
+    Json source = {{"name", name.Shown}};
+    if (name.InClass) {
+      source["pupil"] = name.Pupil;
+      source["participant"] = name.Number;
+      source["file"] = name.File;
+    }
+    return source;
+  }
 
   // Keys in the order the manual page lists them: the kind's own values only for their kind.
   Json DiagnosisJson(const Diagnosis& diagnosis) const {

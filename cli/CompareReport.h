@@ -17,16 +17,34 @@
 
 inline constexpr int kCompareJsonVersion = 1;
 
+// A source as the report names it: a file by its path, a class's program by its pupil and file.
+struct SourceName {
+  SourceName(std::string path) : Shown(std::move(path)) {}
+  SourceName(std::string pupil, std::string number, std::string file)
+      : Shown(pupil + ", " + file),
+        Pupil(std::move(pupil)),
+        Number(std::move(number)),
+        File(std::move(file)),
+        InClass(true) {}
+  std::string Shown;  // "Jan Novák, domecek.txt"
+  std::string Pupil;
+  std::string Number;  // Moodle's participant number, or empty
+  std::string File;
+  bool InClass = false;
+};
+
 class CompareReport {
  public:
   virtual ~CompareReport() = default;
   // lines gives the source's lines, for the one a diagnosis points at; empty where the source
   // cannot be read back.
-  virtual void Compared(const std::string& name, const PictureDifference& difference,
+  virtual void Compared(const SourceName& name, const PictureDifference& difference,
                         const std::optional<Diagnosis>& diagnosis,
                         const SourceLineLookup& lines) = 0;
   // The source could not be read or its run failed; message is what standard error says.
-  virtual void Failed(const std::string& name, const std::string& message) = 0;
+  virtual void Failed(const SourceName& name, const std::string& message) = 0;
+  // A file of a class that is no program, or an entry of it that was refused: listed, not judged.
+  virtual void Listed(const SourceName& name, const std::string& message) = 0;
   virtual void Finish() {}
 };
 

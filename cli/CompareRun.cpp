@@ -9,6 +9,9 @@
 #include "CheckHost.h"
 #include "ClassReport.h"
 #include "CompareReport.h"
+#ifdef TURTLEDRAW_CLASS_SOURCES
+#include "ClassSource.h"
+#endif
 #include "CompareTarget.h"
 #include "Diagnosis.h"
 #include "DifferencePicture.h"
@@ -94,6 +97,12 @@ class CompareRun {
     bool allMatch = true;
     for (const std::string& source : options_.Sources) {
       try {
+#ifdef TURTLEDRAW_CLASS_SOURCES
+        if (std::optional<ClassWork> work = ReadClassSource(source)) {
+          allMatch = CompareClass(*work, *report, page) && allMatch;
+          continue;
+        }
+#endif
         allMatch = Compare(source, *report, page) && allMatch;
       } catch (const Exception& error) {
         allMatch = false;
@@ -113,27 +122,103 @@ class CompareRun {
   }
 
  private:
-  // Whether the source's picture matches.
-  bool Compare(const std::string& source, CompareReport& report, std::optional<ClassReport>& page) {
+  // A program drawn, compared and diagnosed, before it is reported.
+  struct Judged {
+    TBitmap Picture;
+    PictureDifference Difference;
+    std::optional<::Diagnosis> Found;  // the diagnosis of a picture that differs
+    std::optional<std::string> Text;
+    std::uint64_t Findings = 0;
+  };
+
+  Judged Judge(const std::string& source, bool countFindings) {
     RunRecording recording(map_);
-    const TBitmap picture = DrawAlone(source, files_.CommandFile, &recording);
-    const std::optional<std::string> text = SourceText(source);
-    const PictureDifference difference = target_.Compare(picture);
-    std::optional<Diagnosis> diagnosis;
-    if (!difference.Matches) {
+    Judged judged{DrawAlone(source, files_.CommandFile, &recording), {}, {}, SourceText(source)};
+    judged.Difference = target_.Compare(judged.Picture);
+    if (!judged.Difference.Matches) {
       // The verdict stands without a diagnosis that could not be made (no memory for it).
       try {
-        diagnosis = Diagnosed(difference, recording, picture, text);
+        judged.Found = Diagnosed(judged.Difference, recording, judged.Picture, judged.Text);
       } catch (const Exception&) {
       }
     }
-    report.Compared(source, difference, diagnosis, LinesOf(text));
-    if (!options_.Output.empty()) {
-      WritePicture(DifferencePicture(picture, difference), {}, options_.Format, options_.Output);
-    }
-    if (page) page->Compared(source, picture, difference, CountFindings(source), diagnosis);
-    return difference.Matches;
+    if (countFindings) judged.Findings = CountFindings(source);
+    return judged;
   }
+
+  void Tell(const SourceName& name, const std::string& pageName, const Judged& judged,
+            CompareReport& report, std::optional<ClassReport>& page) {
+    report.Compared(name, judged.Difference, judged.Found, LinesOf(judged.Text));
+    if (!options_.Output.empty()) {
+      WritePicture(DifferencePicture(judged.Picture, judged.Difference), {}, options_.Format,
+                   options_.Output);
+    }
+    if (page)
+      page->Compared(pageName, judged.Picture, judged.Difference, judged.Findings, judged.Found);
+  }
+
+  // Whether the source's picture matches.
+  bool Compare(const std::string& source, CompareReport& report, std::optional<ClassReport>& page) {
+    const Judged judged = Judge(source, page.has_value());
+    Tell(source, source, judged, report, page);
+    return judged.Difference.Matches;
+  }
+
+#ifdef TURTLEDRAW_CLASS_SOURCES
+  // Whether every pupil of the class has a program whose picture matches and nothing of the
+  // class was refused. Each pupil's programs are judged alone, the best told first.
+  bool CompareClass(const ClassWork& work, CompareReport& report,
+                    std::optional<ClassReport>& page) {
+    bool allMatch = work.Notes.empty();
+    for (const ClassNote& note : work.Notes) {
+      const std::string message = Format(note.Text, language_);
+      report.Listed(note.Path, message);
+      if (page) page->Failed(note.Path, message);
+    }
+    for (const Pupil& pupil : work.Pupils) {
+      const std::string shownPupil =
+          pupil.Number.empty() ? pupil.Name : pupil.Name + " (" + pupil.Number + ")";
+      std::vector<std::pair<const PupilFile*, Judged>> programs;
+      for (const PupilFile& file : pupil.Files) {
+        if (!file.IsProgram) continue;
+        // A program that cannot be drawn is told as a source that cannot be read; the rest of
+        // the class is still judged.
+        try {
+          WriteWhole(files_.ClassProgram, file.Program);
+          programs.emplace_back(&file, Judge(files_.ClassProgram, page.has_value()));
+        } catch (const Exception& error) {
+          report.Failed({pupil.Name, pupil.Number, file.File}, error.Message());
+          if (page) page->Failed(shownPupil + ", " + file.File, error.Message());
+          std::fflush(stdout);
+          std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
+        }
+      }
+      std::stable_sort(programs.begin(), programs.end(), [](const auto& one, const auto& other) {
+        return JudgedBetter(Judgement(one.second), Judgement(other.second));
+      });
+      for (const auto& [file, judged] : programs) {
+        Tell({pupil.Name, pupil.Number, file->File}, shownPupil + ", " + file->File, judged, report,
+             page);
+      }
+      allMatch = allMatch && !programs.empty() && programs.front().second.Difference.Matches;
+      // An entry that could not be read has its note already.
+      for (const PupilFile& file : pupil.Files) {
+        if (file.IsProgram || !file.Readable) continue;
+        const SourceName name(pupil.Name, pupil.Number, file.File);
+        const std::string message = Format(
+            Msg("{name}: this file is no program, so it is not judged.").With("name", name.Shown),
+            language_);
+        report.Listed(name, message);
+        if (page) page->Failed(shownPupil + ", " + file.File, message);
+      }
+    }
+    return allMatch;
+  }
+
+  static ProgramJudgement Judgement(const Judged& judged) {
+    return {judged.Difference.Matches, judged.Difference.Missing + judged.Difference.Extra};
+  }
+#endif
 
   Diagnosis Diagnosed(const PictureDifference& difference, const RunRecording& recording,
                       const TBitmap& picture, const std::optional<std::string>& text) {

@@ -12,6 +12,7 @@ struct CompareFiles {
   std::string CommandFile;         // the pupils' runs' command file
   std::string ChangedCommandFile;  // the command file of a changed program's run
   std::string ChangedSource;       // where a diagnosis's changed program is written to be drawn
+  std::string ClassProgram;        // where a program of a class's ZIP or folder is written
 };
 
 // 0 when every source's picture matches. A source that cannot be read is reported and the

@@ -20,10 +20,11 @@ TemporaryFolder::TemporaryFolder() {
   RegisterTemporary(path_);
   RegisterTemporary(CommandFile());
   RegisterTemporary(ChangedSource());
+  RegisterTemporary(ClassProgram());
 }
 
 TemporaryFolder::~TemporaryFolder() {
-  for (const std::string& file : {ChangedSource(), CommandFile()}) {
+  for (const std::string& file : {ClassProgram(), ChangedSource(), CommandFile()}) {
     ::unlink(file.c_str());
     UnregisterTemporary(file);
   }
@@ -37,4 +38,8 @@ std::string TemporaryFolder::CommandFile() const {
 
 std::string TemporaryFolder::ChangedSource() const {
   return path_ + "/changed-source.txt";
+}
+
+std::string TemporaryFolder::ClassProgram() const {
+  return path_ + "/class-program.txt";
 }

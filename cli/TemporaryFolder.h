@@ -1,6 +1,7 @@
 // The renderer's private folder for the files of its runs, so that rendering leaves nothing in
 // the user's folder: the command file, and a pupil's program as a diagnosis changes it to be
-// drawn again. Removed with them at the end, and also when a signal ends the program.
+// drawn again, and a program out of a class's ZIP. Removed with them at the end, and also when a
+// signal ends the program.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ class TemporaryFolder {
 
   std::string CommandFile() const;
   std::string ChangedSource() const;
+  std::string ClassProgram() const;  // a program of a class's ZIP or folder, to be drawn
 
  private:
   std::string path_;

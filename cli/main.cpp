@@ -67,8 +67,9 @@ class Renderer {
   // Compares each source's picture, drawn alone, with the target; 0 when every one matches.
   int Compare(const Language& language) {
     const TemporaryFolder& folder = folder_ ? *folder_ : folder_.emplace();
-    return CompareSources(options_, language,
-                          {commandFile_, folder.CommandFile(), folder.ChangedSource()});
+    return CompareSources(
+        options_, language,
+        {commandFile_, folder.CommandFile(), folder.ChangedSource(), folder.ClassProgram()});
   }
 
   // Draws the sources as for a picture and writes what they draw as a task file.
