@@ -1,5 +1,6 @@
 // unfinished, extra and leaves-target: what the pupil drew, stroke by stroke in drawing order,
 // against the target's ink widened by the task's tolerance.
+#include <string>
 #include <vector>
 
 #include "DiagnosisContext.h"
@@ -74,17 +75,26 @@ Diagnosis LeavesTarget(const DiagnosisContext& context, std::size_t index) {
   const RecordedCommand& command = commands[index];
   Diagnosis diagnosis;
   diagnosis.Kind = DiagnosisKind::LeavesTarget;
-  diagnosis.Text = Msg("Up to here it matches. Here the drawing leaves the target: {command} on "
-                       "line {line}.")
-                       .With("command", CommandText(context.Run.Source, command))
-                       .With("line", static_cast<std::int64_t>(command.Place.Line));
+  // A source whose bytes could not be read back (a pipe) has no command to quote: the line says
+  // where.
+  const std::string quoted = CommandText(context.Run.Source, command);
+  diagnosis.Text =
+      quoted.empty()
+          ? Msg("Up to here it matches. Here the drawing leaves the target, on line {line}.")
+          : Msg("Up to here it matches. Here the drawing leaves the target: {command} on line "
+                "{line}.")
+                .With("command", quoted);
+  diagnosis.Text.With("line", static_cast<std::int64_t>(command.Place.Line));
   diagnosis.Place = command.Place;
   diagnosis.Cell = CellOfMost(context.Difference, context.Height());
   if (const RecordedCommand* turn = TurnBefore(commands, index)) {
     diagnosis.Turn = turn->Place;
-    diagnosis.Note = Msg("Look at the turn before it: {turn} on line {line}.")
-                         .With("turn", CommandText(context.Run.Source, *turn))
-                         .With("line", static_cast<std::int64_t>(turn->Place.Line));
+    const std::string turnQuoted = CommandText(context.Run.Source, *turn);
+    diagnosis.Note =
+        turnQuoted.empty()
+            ? Msg("Look at the turn before it, on line {line}.")
+            : Msg("Look at the turn before it: {turn} on line {line}.").With("turn", turnQuoted);
+    diagnosis.Note->With("line", static_cast<std::int64_t>(turn->Place.Line));
   } else {
     diagnosis.Note =
         Msg("No turn comes before it: look at where the turtle heads and how far it goes.");

@@ -138,6 +138,22 @@ TEST(Diagnosis, ACommandJoinedAcrossLinesIsQuotedAsItsLineHoldsIt) {
             "Up to here it matches. Here the drawing leaves the target: fd 100 on line 3.");
 }
 
+// A source read from a pipe cannot be read back: the places still say where, with no command
+// to quote.
+TEST(Diagnosis, ASourceWithoutItsBytesNamesTheLinesAlone) {
+  const Task task = TaskOf("p(2)\nf(100) ri(90)\nf(100) ri(30) f(100)");
+  const ComparisonTarget target(task.Target, task.Settings);
+  const RecordedRun run("p(2)\nf(100) ri(90)\nf(100) ri(45) f(100)", task.MoveLimit);
+  DiagnosedRun unread = run.Diagnosed();
+  unread.Source = {};
+  const Diagnosis diagnosis = Diagnose(task, target, target.Compare(run.Picture()), unread);
+  ASSERT_EQ(diagnosis.Kind, DiagnosisKind::LeavesTarget);
+  EXPECT_EQ(Format(diagnosis.Text, LanguageNamed("cs")),
+            "Až sem to sedí. Tady kresba uhne z předlohy, na řádku 3.");
+  ASSERT_TRUE(diagnosis.Note);
+  EXPECT_EQ(Format(*diagnosis.Note, {}), "Look at the turn before it, on line 3.");
+}
+
 TEST(Diagnosis, PastTheMostStrokesSaysOnlyWhereTheDifferenceLies) {
   std::string program = "p(1) ri(90)\n";
   for (std::size_t i = 0; i <= kMostRecordedStrokes; ++i) program += "f(1) ri(180) f(1) ri(180)\n";
