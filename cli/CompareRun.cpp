@@ -131,9 +131,14 @@ class CompareRun {
     std::uint64_t Findings = 0;
   };
 
-  Judged Judge(const std::string& source, bool countFindings) {
+  // text: the source's bytes where the caller has them already, else they are read back.
+  Judged Judge(const std::string& source, bool countFindings,
+               std::optional<std::string> text = std::nullopt) {
     RunRecording recording(map_);
-    Judged judged{DrawAlone(source, files_.CommandFile, &recording), {}, {}, SourceText(source)};
+    Judged judged{DrawAlone(source, files_.CommandFile, &recording),
+                  {},
+                  {},
+                  text ? std::move(text) : SourceText(source)};
     judged.Difference = target_.Compare(judged.Picture);
     if (!judged.Difference.Matches) {
       // The verdict stands without a diagnosis that could not be made (no memory for it).
@@ -185,7 +190,7 @@ class CompareRun {
         // the class is still judged.
         try {
           WriteWhole(files_.ClassProgram, file.Program);
-          programs.emplace_back(&file, Judge(files_.ClassProgram, page.has_value()));
+          programs.emplace_back(&file, Judge(files_.ClassProgram, page.has_value(), file.Program));
         } catch (const Exception& error) {
           report.Failed({pupil.Name, pupil.Number, file.File}, error.Message());
           if (page) page->Failed(shownPupil + ", " + file.File, error.Message());

@@ -105,14 +105,14 @@ std::optional<Diagnosis> DiagnoseColour(const DiagnosisContext& context) {
   // The c(...) in effect for that stroke, and whether it coloured a right stroke too.
   std::optional<std::size_t> setter;
   for (std::size_t i = 0; i < wrongCommand; ++i) {
-    if (commands[i].Kind == CommandKind::Colour) setter = i;
+    if (commands[i].Kind == CommandWord::Colour) setter = i;
   }
   bool colouredRight = false;
   for (std::size_t j = 0; j < strokes.size(); ++j) {
     const std::size_t command = strokes[j].Command;
     bool sameSetter = setter ? command > *setter : true;
     for (std::size_t i = setter ? *setter + 1 : 0; sameSetter && i < command; ++i) {
-      sameSetter = commands[i].Kind != CommandKind::Colour;
+      sameSetter = commands[i].Kind != CommandWord::Colour;
     }
     colouredRight = colouredRight || (sameSetter && judged.Strokes[j] == StrokeColour::Right);
   }

@@ -33,7 +33,7 @@ std::optional<std::size_t> FirstStrokeOffTarget(const DiagnosisContext& context)
 // The last turn carried out before command `index`, if any.
 const RecordedCommand* TurnBefore(const std::vector<RecordedCommand>& commands, std::size_t index) {
   for (std::size_t i = index; i-- > 0;) {
-    if (commands[i].Kind == CommandKind::Left || commands[i].Kind == CommandKind::Right) {
+    if (commands[i].Kind == CommandWord::Left || commands[i].Kind == CommandWord::Right) {
       return &commands[i];
     }
   }

@@ -30,7 +30,7 @@ std::optional<Diagnosis> DiagnoseNothingDrawn(const DiagnosisContext& context) {
   }
   const std::vector<RecordedCommand>& commands = context.Commands();
   const auto isMove = [](const RecordedCommand& command) {
-    return command.Kind == CommandKind::Forward;
+    return command.Kind == CommandWord::Forward;
   };
   const auto firstMove = std::find_if(commands.begin(), commands.end(), isMove);
   if (firstMove == commands.end()) {
@@ -65,7 +65,7 @@ std::optional<Diagnosis> DiagnoseNothingDrawn(const DiagnosisContext& context) {
     // The colour command that made the pen white before the first line, if the program has one.
     std::optional<FindingPlace> white;
     for (std::size_t i = 0; i < firstLine->Command; ++i) {
-      if (commands[i].Kind == CommandKind::Colour) white = commands[i].Place;
+      if (commands[i].Kind == CommandWord::Colour) white = commands[i].Place;
     }
     return NothingDrawn(
         Msg("Nothing was drawn: the pen is white, like the picture. Choose a colour, e.g. "

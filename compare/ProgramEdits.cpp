@@ -64,8 +64,8 @@ std::optional<std::vector<SourceEdit>> TurnsSwapped(std::string_view source,
                                                     const std::vector<RecordedCommand>& commands) {
   std::vector<SourceEdit> edits;
   for (const RecordedCommand& command : commands) {
-    const bool left = command.Kind == CommandKind::Left;
-    if (!left && command.Kind != CommandKind::Right) continue;
+    const bool left = command.Kind == CommandWord::Left;
+    if (!left && command.Kind != CommandWord::Right) continue;
     if (!command.WordInSource) return std::nullopt;
     const std::string_view word = source.substr(command.SourceBegin, command.WordLength);
     const std::uint64_t begin = command.SourceBegin;
@@ -99,7 +99,7 @@ std::vector<SourceEdit> MovesScaled(std::string_view source,
                                     const std::vector<RecordedCommand>& commands, int percent) {
   std::vector<SourceEdit> edits;
   for (const RecordedCommand& command : commands) {
-    if (command.Kind != CommandKind::Forward || command.Numbers.empty()) continue;
+    if (command.Kind != CommandWord::Forward || command.Numbers.empty()) continue;
     const RecordedNumber& length = command.Numbers.front();
     if (!length.Read || !length.InSource) continue;
     const auto scaled = static_cast<std::int64_t>(std::llround(length.Value * 100.0 / percent));
@@ -116,7 +116,7 @@ std::optional<std::vector<SourceEdit>> MovesLeftOut(std::string_view source,
   std::vector<SourceEdit> edits;
   for (std::size_t i = 0; i < count && i < commands.size(); ++i) {
     const RecordedCommand& command = commands[i];
-    if (command.Kind != CommandKind::Forward) continue;
+    if (command.Kind != CommandWord::Forward) continue;
     if (EndsWithItsParen(source, command)) {
       const auto from = AloneFrom(source, command.SourceBegin);
       const auto to = AloneTo(source, command.SourceEnd);

@@ -5,31 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "CommandWords.h"
 #include "RunContext.h"
-
-namespace {
-
-CommandKind KindOf(const char* word) {
-  switch (CommandWordOf(word)) {
-    case CommandWord::Forward:
-      return CommandKind::Forward;
-    case CommandWord::Left:
-      return CommandKind::Left;
-    case CommandWord::Right:
-      return CommandKind::Right;
-    case CommandWord::Pen:
-      return CommandKind::Pen;
-    case CommandWord::Colour:
-      return CommandKind::Colour;
-    case CommandWord::Conditional:
-      return CommandKind::Conditional;
-    default:
-      return CommandKind::Other;
-  }
-}
-
-}  // namespace
 
 void RunRecording::Attach(TCanvas& canvas) {
   canvas.OnStroke = [this, earlier = std::move(canvas.OnStroke)](const TStroke& stroke) {
@@ -54,7 +30,7 @@ void RunRecording::WordRead(std::uint64_t offset, const char* word, bool cut) {
     return;
   }
   RecordedCommand command;
-  command.Kind = KindOf(word);
+  command.Kind = CommandWordOf(word);
   command.WordLength = static_cast<std::uint32_t>(std::strlen(word));
   command.WordInSource = !cut && map_.InStep(offset, command.WordLength);
   const SourcePlace place = map_.At(offset);
@@ -94,7 +70,7 @@ void RunRecording::WordDone(const RunContext& run) {
   command.PenDownAfter = run.Canvas.Pen.Style == psSolid;
   // The command file ends a command's line with "\r\n" where its ")" stood in the source; the
   // reader's peek passes over the carriage return.
-  if (command.Kind == CommandKind::Conditional || run.Reader.PeekChar() != '\n') return;
+  if (command.Kind == CommandWord::Conditional || run.Reader.PeekChar() != '\n') return;
   const std::uint64_t close = run.Reader.Offset() - 1;
   command.SourceEnd = map_.SourceOffset(close) + 1;
   if (const SourcePlace place = map_.At(close); place.Line == command.Place.Line) {

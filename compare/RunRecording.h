@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "CommandWords.h"
 #include "Finding.h"
 #include "RunObserver.h"
 #include "SourceMap.h"
@@ -16,8 +17,6 @@
 inline constexpr std::size_t kMostRecordedStrokes = 100000;
 // Nor past this many commands, so that a long run with the pen up cannot fill the memory.
 inline constexpr std::size_t kMostRecordedCommands = 4 * kMostRecordedStrokes;
-
-enum class CommandKind : std::uint8_t { Forward, Left, Right, Pen, Colour, Conditional, Other };
 
 struct RecordedNumber {
   std::int32_t Value = 0;  // as the command used it
@@ -31,7 +30,7 @@ struct RecordedNumber {
 };
 
 struct RecordedCommand {
-  CommandKind Kind = CommandKind::Other;
+  CommandWord Kind = CommandWord::Unknown;  // as the interpreter named the word
   // The command's span in the source: from its word up to its ")" where that stands on the
   // same line, else the word alone.
   FindingPlace Place;

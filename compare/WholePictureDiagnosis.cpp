@@ -70,7 +70,7 @@ struct Candidate {
 std::size_t LengthsNotWhole(const std::vector<RecordedCommand>& commands, int percent) {
   std::size_t count = 0;
   for (const RecordedCommand& command : commands) {
-    if (command.Kind != CommandKind::Forward || command.Numbers.empty()) continue;
+    if (command.Kind != CommandWord::Forward || command.Numbers.empty()) continue;
     const RecordedNumber& length = command.Numbers.front();
     count += length.Read && (std::int64_t{length.Value} * 100) % percent != 0;
   }
@@ -115,7 +115,7 @@ class WholePicture {
     return redrawn && redrawn->Width() == context_.Width() &&
            redrawn->Height() == context_.Height() && context_.Target.Compare(*redrawn).Matches;
   }
-  const RecordedCommand* First(CommandKind kind, CommandKind other) const {
+  const RecordedCommand* First(CommandWord kind, CommandWord other) const {
     for (const RecordedCommand& command : context_.Commands()) {
       if (command.Kind == kind || command.Kind == other) return &command;
     }
@@ -140,12 +140,12 @@ Diagnosis Found(DiagnosisKind kind, Message text, Message note, const RecordedCo
 }
 
 std::optional<Diagnosis> WholePicture::Mirrored() const {
-  const RecordedCommand* turn = First(CommandKind::Left, CommandKind::Right);
+  const RecordedCommand* turn = First(CommandWord::Left, CommandWord::Right);
   if (!turn || !search_.BothWays(MirroredPoint, MirroredPoint)) return std::nullopt;
   std::optional<std::vector<SourceEdit>> edits =
       TurnsSwapped(context_.Run.Source, context_.Commands());
   if (!edits || !Matches(*edits)) return std::nullopt;
-  const bool left = turn->Kind == CommandKind::Left;
+  const bool left = turn->Kind == CommandWord::Left;
   std::string hint = EditedCommandText(context_.Run.Source, *turn, *edits);
   return Found(DiagnosisKind::Mirrored,
                left ? Msg("The picture is mirrored: where you turn left, turn right.")
@@ -257,7 +257,7 @@ std::optional<Diagnosis> WholePicture::Shifted() const {
   const std::size_t firstLine = strokes.front().Command;
   const auto moved = std::find_if(
       commands.begin(), commands.begin() + firstLine,
-      [](const RecordedCommand& command) { return command.Kind == CommandKind::Forward; });
+      [](const RecordedCommand& command) { return command.Kind == CommandWord::Forward; });
   if (moved == commands.begin() + firstLine) return std::nullopt;
   std::vector<Candidate> passing;
   for (int dy = -kLongestShift; dy <= kLongestShift; ++dy) {

@@ -14,20 +14,20 @@ TEST(RunRecording, KeepsEachCommandWithItsPlacesAndEachStrokeWithItsCommand) {
   const std::vector<RecordedCommand>& commands = run.Recording().Commands();
   ASSERT_EQ(commands.size(), 7u);
   struct Expected {
-    CommandKind Kind;
+    CommandWord Kind;
     std::uint64_t Line, Column, EndColumn;
     const char* Text;  // from SourceBegin to SourceEnd
     bool PenDownAfter;
   };
   const Expected expected[] = {
-      {CommandKind::Pen, 1, 1, 4, "p(2)", true},
-      {CommandKind::Forward, 2, 1, 12, "forward(100)", true},
-      {CommandKind::Right, 2, 14, 20, "ri (90)", true},
+      {CommandWord::Pen, 1, 1, 4, "p(2)", true},
+      {CommandWord::Forward, 2, 1, 12, "forward(100)", true},
+      {CommandWord::Right, 2, 14, 20, "ri (90)", true},
       // The colour's numbers stand over two lines: its span is its word alone.
-      {CommandKind::Colour, 3, 1, 1, "c(255,\n0,0)", true},
-      {CommandKind::Forward, 4, 6, 12, "f(0x10)", true},
-      {CommandKind::Left, 5, 1, 8, "left(30)", true},
-      {CommandKind::Forward, 5, 9, 12, "f(5)", true},
+      {CommandWord::Colour, 3, 1, 1, "c(255,\n0,0)", true},
+      {CommandWord::Forward, 4, 6, 12, "f(0x10)", true},
+      {CommandWord::Left, 5, 1, 8, "left(30)", true},
+      {CommandWord::Forward, 5, 9, 12, "f(5)", true},
   };
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const RecordedCommand& command = commands[i];
