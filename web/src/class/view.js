@@ -1,55 +1,91 @@
-// The class view: many pupils' program files, chosen at once or as a folder, each drawn alone
-// and judged against the open task in a worker of its own and checked for its findings, shown
-// as a grid of small pictures (each with its difference) with the file's name, the verdict, what
-// is wrong with a picture that does not match and at which command, and the count of findings,
-// the largest differences first. Choosing one opens its program in the
-// editor. Nothing leaves the browser.
+// The class view: a class's work, as a ZIP (as Moodle downloads it), a folder or files, chosen or
+// dropped onto the view; its pupils named and their programs picked by the engine, each program
+// drawn alone and judged against the open task in a worker of its own and checked for its
+// findings; a card for each pupil with the best program's picture (with its difference), verdict,
+// diagnosis and count of findings, and the pupil's other files; the ZIP's notes above the grid.
+// The cards go in the order the teacher chooses. Choosing a program opens it in the editor.
+// Nothing leaves the browser.
 import { ClassJudging } from "./judging.js";
-import { readProgramFiles } from "./files.js";
-import { inClassOrder } from "./order.js";
+import { classSources } from "./files.js";
+import { CLASS_ORDERS, inClassOrder } from "./order.js";
+import { labelCard, pupilCard } from "./pupil-card.js";
+import { bestOf, pupilRecord, shownVerdict } from "./results.js";
 import { Checking } from "../checking.js";
-import { inCurrentLanguage, t } from "../texts.js";
-import { drawThumbnail } from "../thumbnail.js";
+import { currentLanguage, inCurrentLanguage, t } from "../texts.js";
 
-// The thumbnails' own pixels: half the picture's, sharp when shown at about 170 px on a dense
-// screen.
-const THUMBNAIL_SIZE = 350;
+const ORDER_KEY = "turtledraw.classOrder";
 
 const findingsOf = (report) => report.findings.length + report.findings_not_shown;
 
+function keptOrder() {
+  try {
+    const kept = localStorage.getItem(ORDER_KEY);
+    return CLASS_ORDERS.includes(kept) ? kept : CLASS_ORDERS[0];
+  } catch {
+    return CLASS_ORDERS[0];
+  }
+}
+
 export class ClassView {
   // compiled: the engine's module, as the drawing worker compiled it; open(entry) opens a
-  // pupil's { name, bytes } in the editor.
+  // pupil's program, { name, bytes }, in the editor.
   constructor({ compiled, open }) {
     const $ = (id) => document.getElementById(id);
     this.dialog = $("class-view");
     this.grid = $("class-grid");
+    this.notes = $("class-notes");
     this.status = $("class-status");
     this.taskLine = $("class-task");
     this.question = $("class-question");
+    this.orderChoice = $("class-order");
     this.judging = new ClassJudging(compiled);
     this.checking = new Checking(compiled);
     this.open = open;
     this.taskFile = null;
     this.task = null;
     this.opening = Promise.resolve();
-    this.entries = [];
+    this.pupils = [];
+    this.zipNotes = [];
+    // Each pupil's card, made once.
+    this.cards = new WeakMap();
     // What the status line says, as a text's name and values; nothing until the view is shown.
     this.state = { key: "", values: {} };
     // Each choice of files starts a new round; an older round's answers are dropped.
     this.round = 0;
 
-    for (const [button, input, fromFolder] of [
-      ["class-files", "class-files-input", false],
-      ["class-folder", "class-folder-input", true],
+    for (const [button, input] of [
+      ["class-files", "class-files-input"],
+      ["class-folder", "class-folder-input"],
     ]) {
       $(button).addEventListener("click", () => $(input).click());
-      $(input).addEventListener("change", async () => {
-        const files = await readProgramFiles($(input).files, { fromFolder });
+      $(input).addEventListener("change", () => {
+        const sources = classSources($(input).files);
         $(input).value = "";
-        this.judgeAll(files);
+        this.judgeAll(sources);
       });
     }
+    this.dialog.addEventListener("dragover", (event) => {
+      if (!event.dataTransfer?.types.includes("Files")) return;
+      event.preventDefault();
+      this.dialog.classList.add("dropping");
+    });
+    this.dialog.addEventListener("dragleave", (event) => {
+      if (!this.dialog.contains(event.relatedTarget)) this.dialog.classList.remove("dropping");
+    });
+    this.dialog.addEventListener("drop", (event) => {
+      event.preventDefault();
+      this.dialog.classList.remove("dropping");
+      this.judgeAll(classSources(event.dataTransfer.files));
+    });
+    this.orderChoice.value = keptOrder();
+    this.orderChoice.addEventListener("change", () => {
+      try {
+        localStorage.setItem(ORDER_KEY, this.orderChoice.value);
+      } catch {
+        // A browser that keeps nothing still orders the grid as chosen.
+      }
+      this.render();
+    });
     $("class-close").addEventListener("click", () => this.dialog.close());
     $("class-question-open").addEventListener("click", () => this.answerQuestion(true));
     $("class-question-keep").addEventListener("click", () => this.answerQuestion(false));
@@ -63,7 +99,8 @@ export class ClassView {
       ++this.round;
       this.taskFile = taskFile;
       this.task = null;
-      this.entries = [];
+      this.pupils = [];
+      this.zipNotes = [];
       this.render();
       this.say("classChoose");
       this.opening = this.openTask(taskFile);
@@ -114,48 +151,64 @@ export class ClassView {
     document.getElementById("class-question-open").textContent = t("classReplaceOpen", { name });
   }
 
-  // Judges the programs one after another, each drawn while it is checked, and shows each as
-  // soon as it is judged.
-  async judgeAll(files) {
+  // Takes the class in, then judges its programs one after another, each drawn while it is
+  // checked, and shows each pupil's card as soon as the pupil's programs are judged.
+  async judgeAll(sources) {
     const round = ++this.round;
-    this.entries = [];
+    this.pupils = [];
+    this.zipNotes = [];
     this.render();
-    if (files.length === 0) {
+    if (sources.length === 0) {
       this.say("classNone");
       return;
     }
     await this.opening;
     if (round !== this.round || !this.task) return;
-    for (const [index, file] of files.entries()) {
-      this.say("classJudging", { number: index + 1, count: files.length });
-      const entry = await this.judgeOne(file);
-      if (round !== this.round) return;
-      this.entries.push(entry);
+    this.say("classReading");
+    const taken = await this.judging.takeClass(sources);
+    if (round !== this.round) return;
+    if (!taken.ok) {
+      this.say("classTakeFailed", { message: taken.error ?? taken.engineFailed ?? "" });
+      return;
+    }
+    this.zipNotes = taken.notes;
+    this.render();
+    const pupils = taken.pupils.map(pupilRecord);
+    if (pupils.length === 0) {
+      this.say("classNone");
+      return;
+    }
+    const programs = (pupil) => pupil.files.filter((file) => file.isProgram).length;
+    const count = pupils.reduce((sum, pupil) => sum + programs(pupil), 0);
+    let number = 0;
+    for (const pupil of pupils) {
+      for (const file of pupil.files) {
+        if (!file.isProgram) continue;
+        this.say("classJudging", { number: ++number, count });
+        file.verdict = await this.judgeOne(file.bytes);
+        if (round !== this.round) return;
+      }
+      pupil.best = bestOf(pupil.files);
+      this.pupils.push(pupil);
       this.render();
     }
-    const matching = this.entries.filter((entry) => entry.matches).length;
-    this.say("classDone", { matching, count: files.length });
+    const matching = this.pupils.filter((pupil) => shownVerdict(pupil)?.matches).length;
+    this.say("classDone", { matching, count: this.pupils.length });
   }
 
-  async judgeOne({ name, bytes }) {
+  // A program's verdict, as class/results.js records it.
+  async judgeOne(bytes) {
     const { moveLimit } = this.task;
-    const [verdict, checked] = await Promise.all([
+    const [judged, checked] = await Promise.all([
       this.judging.judge(bytes),
       this.checking.check(bytes.slice(), moveLimit),
     ]);
-    const entry = { name, bytes };
     // The count is the same in every language's report.
     const [report] = Object.values(checked?.reports ?? {});
-    if (report) entry.findings = findingsOf(report.sources[0]);
-    if (!verdict.ok) {
-      entry.error = verdict.error ?? verdict.engineFailed ?? "";
-      return entry;
-    }
-    const { matches, missing, extra, diagnosis, picture } = verdict;
-    const thumbnail = document.createElement("canvas");
-    thumbnail.width = thumbnail.height = THUMBNAIL_SIZE;
-    drawThumbnail(thumbnail, picture);
-    return { ...entry, matches, missing, extra, diagnosis, thumbnail };
+    const findings = report ? findingsOf(report.sources[0]) : undefined;
+    if (!judged.ok) return { error: judged.error ?? judged.engineFailed ?? "", findings };
+    const { matches, missing, extra, diagnosis, picture } = judged;
+    return { matches, missing, extra, findings, diagnosis, picture };
   }
 
   say(key, values = {}) {
@@ -163,72 +216,25 @@ export class ClassView {
     this.status.textContent = key ? t(key, values) : "";
   }
 
-  // Lays the grid out in the class's order, each entry's card made once and moved into place.
+  // Lays the grid out in the order chosen, each pupil's card made once and moved into place.
   render() {
-    const cards = inClassOrder(this.entries).map((entry) => {
-      entry.card ??= this.card(entry);
-      return entry.card;
+    const order = inClassOrder(this.pupils, this.orderChoice.value, currentLanguage());
+    const cards = order.map((pupil) => {
+      if (!this.cards.has(pupil)) {
+        const open = ({ file, bytes }) => this.open({ name: file, bytes });
+        this.cards.set(pupil, pupilCard(pupil, open));
+      }
+      return this.cards.get(pupil);
     });
     this.grid.replaceChildren(...cards);
-  }
-
-  card(entry) {
-    const item = document.createElement("li");
-    item.className = entry.error ? "failed" : entry.matches ? "matches" : "differs";
-    const button = document.createElement("button");
-    button.type = "button";
-    const name = document.createElement("span");
-    name.className = "class-name";
-    name.textContent = entry.name;
-    const verdict = document.createElement("span");
-    verdict.className = "class-verdict";
-    const diagnosis = document.createElement("span");
-    diagnosis.className = "class-diagnosis";
-    const findings = document.createElement("span");
-    findings.className = "class-findings";
-    if (entry.thumbnail) {
-      entry.thumbnail.setAttribute("role", "img");
-      button.append(entry.thumbnail);
-    }
-    button.append(name, verdict);
-    if (entry.diagnosis) {
-      diagnosis.dataset.kind = entry.diagnosis.kind;
-      button.append(diagnosis);
-    }
-    button.append(findings);
-    button.addEventListener("click", () => this.open(entry));
-    item.append(button);
-    this.label(entry, this.parts(item));
-    return item;
-  }
-
-  parts(card) {
-    const part = (name) => card.querySelector(`.class-${name}`);
-    return { verdict: part("verdict"), diagnosis: part("diagnosis"), findings: part("findings") };
-  }
-
-  // The diagnosis at the line of its command, as the check's findings are placed.
-  static diagnosisText({ message, place }) {
-    const text = inCurrentLanguage(message);
-    return place ? `${t("place", { line: place.line, column: place.column })}: ${text}` : text;
-  }
-
-  label(entry, { verdict, diagnosis, findings }) {
-    const { error, missing, extra } = entry;
-    verdict.textContent = error
-      ? t("classFailed", { message: error })
-      : entry.matches
-        ? t("classMatches")
-        : t("classDiffers", { missing, extra });
-    if (diagnosis) diagnosis.textContent = ClassView.diagnosisText(entry.diagnosis);
-    findings.classList.toggle("none", entry.findings === 0);
-    findings.textContent =
-      entry.findings === undefined
-        ? ""
-        : entry.findings === 0
-          ? t("classNoFindings")
-          : t("findingsCount", { count: entry.findings });
-    entry.thumbnail?.setAttribute("aria-label", t("classPictureLabel", { name: entry.name }));
+    this.notes.replaceChildren(
+      ...this.zipNotes.map((note) => {
+        const item = document.createElement("li");
+        item.textContent = t(note.key, note.values);
+        return item;
+      }),
+    );
+    this.notes.hidden = this.zipNotes.length === 0;
   }
 
   // Every text in the page's language, the grid's included.
@@ -237,8 +243,7 @@ export class ClassView {
     this.relabelQuestion();
     const title = this.task ? inCurrentLanguage(this.task.title) : "";
     this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
-    for (const entry of this.entries) {
-      if (entry.card) this.label(entry, this.parts(entry.card));
-    }
+    this.render();
+    for (const pupil of this.pupils) labelCard(pupil, this.cards.get(pupil));
   }
 }
