@@ -38,6 +38,8 @@ export function pupilCard(pupil, open) {
   const verdict = shownVerdict(pupil);
   const item = document.createElement("li");
   item.className = !verdict || verdict.error ? "failed" : verdict.matches ? "matches" : "differs";
+  // Moodle's participant number, by which the results find the pupil's row.
+  item.dataset.number = pupil.number;
   const main = part("button", "main");
   main.type = "button";
   if (verdict?.picture) {

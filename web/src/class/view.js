@@ -172,18 +172,20 @@ export class ClassView {
       return;
     }
     this.zipNotes = taken.notes;
-    this.render();
     const pupils = taken.pupils.map(pupilRecord);
     if (pupils.length === 0) {
+      this.render();
       this.say("classNone");
       return;
     }
     const programs = (pupil) => pupil.files.filter((file) => file.isProgram).length;
     const count = pupils.reduce((sum, pupil) => sum + programs(pupil), 0);
+    // Those with nothing to judge are shown at once, and the grid laid out once for them all.
+    this.pupils = pupils.filter((pupil) => programs(pupil) === 0);
+    this.render();
     let number = 0;
-    for (const pupil of pupils) {
-      for (const file of pupil.files) {
-        if (!file.isProgram) continue;
+    for (const pupil of pupils.filter((one) => programs(one) > 0)) {
+      for (const file of pupil.files.filter((one) => one.isProgram)) {
         this.say("classJudging", { number: ++number, count });
         file.verdict = await this.judgeOne(file.bytes);
         if (round !== this.round) return;
