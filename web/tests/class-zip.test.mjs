@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { makeBuiltInTasks } from "../built-in-tasks.mjs";
-import { openPage, repository, startBrowser, turtleRender } from "./support.mjs";
+import { dropFile, openPage, repository, startBrowser, turtleRender } from "./support.mjs";
 import { zipBytes } from "./zip-bytes.mjs";
 
 const HOUSE =
@@ -77,26 +77,12 @@ function nativeSources() {
   }
 }
 
-// Drops the ZIP's file onto the class view, as a teacher drags it from the file manager.
-async function dropZip(page, bytes, name) {
-  const transfer = await page.evaluateHandle(
-    ({ bytes, name }) => {
-      const data = new DataTransfer();
-      data.items.add(new File([new Uint8Array(bytes)], name, { type: "application/zip" }));
-      return data;
-    },
-    { bytes: [...bytes], name },
-  );
-  await page.dispatchEvent("#class-view", "dragover", { dataTransfer: transfer });
-  await page.dispatchEvent("#class-view", "drop", { dataTransfer: transfer });
-}
-
 async function openClassZip(page) {
   await page.selectOption("#tasks", "house");
   await page.waitForSelector("body[data-task=open]");
   await page.click("#class-open");
   await page.waitForSelector("#class-view[open]");
-  await dropZip(page, zipBytes(CLASS), "7A-Domecek-4242.zip");
+  await dropFile(page, "#class-view", zipBytes(CLASS), "7A-Domecek-4242.zip");
   await page.waitForFunction(() =>
     document.getElementById("class-status").textContent.startsWith("Hotovo"),
   );
@@ -249,7 +235,7 @@ for (const { what, bytes, pupils, pupilCount, note } of HOSTILE) {
     await page.waitForSelector("body[data-task=open]");
     await page.click("#class-open");
     await page.waitForSelector("#class-view[open]");
-    await dropZip(page, bytes(), "trida.zip");
+    await dropFile(page, "#class-view", bytes(), "trida.zip");
     await page.waitForFunction(
       () => document.getElementById("class-status").textContent.startsWith("Hotovo"),
       null,
