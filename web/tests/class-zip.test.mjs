@@ -5,7 +5,7 @@
 // the ZIP's notes; the cards by name in Czech collation, the order remembered.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -250,3 +250,29 @@ for (const { what, bytes, pupils, pupilCount, note } of HOSTILE) {
     assert.deepEqual(errors, []);
   });
 }
+
+test("a folder per pupil, as Teams or Drive downloads it: a pupil's own ZIP read under its name", async () => {
+  const chosen = join(folder, "Domecek");
+  mkdirSync(join(chosen, "Karel Chalupa"), { recursive: true });
+  mkdirSync(join(chosen, "Eva Dvořáková"), { recursive: true });
+  writeFileSync(
+    join(chosen, "Karel Chalupa", "domecek.zip"),
+    zipBytes([{ name: "domecek/program.txt", data: HOUSE }]),
+  );
+  writeFileSync(join(chosen, "Eva Dvořáková", "ukol.txt"), WALLS);
+  const { page, errors } = await openPage(session);
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("body[data-task=open]");
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  await page.setInputFiles("#class-folder-input", chosen);
+  await page.waitForFunction(() =>
+    document.getElementById("class-status").textContent.startsWith("Hotovo"),
+  );
+  const byName = Object.fromEntries((await cards(page)).map((card) => [card.name, card]));
+  assert.deepEqual(Object.keys(byName).sort(), ["Eva Dvořáková", "Karel Chalupa"]);
+  assert.equal(byName["Karel Chalupa"].file, "domecek.zip/domecek/program.txt");
+  assert.equal(byName["Karel Chalupa"].verdict, "Sedí");
+  assert.equal(byName["Eva Dvořáková"].number, "");
+  assert.deepEqual(errors, []);
+});

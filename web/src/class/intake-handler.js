@@ -9,12 +9,16 @@
 //         what could not be read, by the name of its text in class/texts.js
 //     → { ok: false, error }
 import { writeBytes } from "../engine.js";
-import { isZipName, readClassZip } from "./zip-entries.js";
+import { isZipName, readClassZip, ZIP_LIMITS } from "./zip-entries.js";
 
 const encoder = new TextEncoder();
-const PKZIP = [0x50, 0x4b];
+const ZIP_STARTS = [
+  [0x50, 0x4b, 0x03, 0x04],
+  [0x50, 0x4b, 0x05, 0x06],
+];
 
-const isZip = (path, bytes) => isZipName(path) || (bytes[0] === PKZIP[0] && bytes[1] === PKZIP[1]);
+const startsAsZip = (bytes) =>
+  ZIP_STARTS.some((start) => start.every((byte, index) => bytes[index] === byte));
 
 function engineRules(module) {
   return {
@@ -29,19 +33,49 @@ function engineRules(module) {
   };
 }
 
+// A file's bytes, or null where the browser cannot read it (a folder dropped, a file gone).
+async function bytesOf(file) {
+  try {
+    return new Uint8Array(await file.arrayBuffer());
+  } catch {
+    return null;
+  }
+}
+
+// A file chosen or dropped that is a ZIP is the class; in a folder, a ZIP by its name and bytes
+// holds a pupil's files, under its path, as turtle-render reads a folder. The files have the
+// limits of a ZIP's entries: past them, the rest is left out with a note.
 async function entriesOf(sources, rules) {
   const entries = [];
   const notes = [];
-  for (const { path, file } of sources) {
+  let read = 0;
+  for (const [index, { path, file }] of sources.entries()) {
     const normalized = path.normalize("NFC");
-    const mayBe = isZipName(normalized) || rules.mayBeProgram(normalized);
-    const bytes = mayBe ? new Uint8Array(await file.arrayBuffer()) : null;
-    if (bytes && isZip(normalized, bytes)) {
-      const read = await readClassZip(bytes, normalized, rules);
-      entries.push(...read.entries);
-      notes.push(...read.notes);
+    if (index >= ZIP_LIMITS.entries) {
+      const values = { path: normalized, count: ZIP_LIMITS.entries };
+      notes.push({ path: normalized, key: "zipTooManyEntries", values });
+      break;
+    }
+    const inFolder = normalized.includes("/");
+    const zipNamed = isZipName(normalized);
+    if (!zipNamed && !rules.mayBeProgram(normalized)) {
+      entries.push({ path: normalized, bytes: null, readable: true });
+      continue;
+    }
+    read += file.size;
+    if (read > ZIP_LIMITS.programBytes) {
+      const values = { path: normalized, count: ZIP_LIMITS.programBytes / (1024 * 1024) };
+      notes.push({ path: normalized, key: "zipTooMuch", values });
+      break;
+    }
+    const bytes = await bytesOf(file);
+    if (bytes && startsAsZip(bytes) && (zipNamed || !inFolder)) {
+      const prefix = inFolder ? `${normalized}/` : "";
+      const zip = await readClassZip(bytes, normalized, prefix, rules);
+      entries.push(...zip.entries);
+      notes.push(...zip.notes);
     } else {
-      entries.push({ path: normalized, bytes, readable: true });
+      entries.push({ path: normalized, bytes, readable: bytes !== null });
     }
   }
   return { entries, notes };

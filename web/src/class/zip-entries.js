@@ -126,12 +126,13 @@ class ClassZipReader {
   }
 }
 
-// Resolves with { entries: [{ path, bytes, readable }], notes: [{ path, key, values }] }; bytes
-// is null for an entry that is no program by its name or could not be read.
-export async function readClassZip(bytes, name, engine, limits = ZIP_LIMITS) {
+// Resolves with { entries: [{ path, bytes, readable }], notes: [{ path, key, values }] }, the
+// entries' paths under prefix; bytes is null for an entry that is no program by its name or could
+// not be read.
+export async function readClassZip(bytes, name, prefix, engine, limits = ZIP_LIMITS) {
   const reader = new ClassZipReader(name, engine, limits);
   try {
-    await reader.read(bytes, "", true);
+    await reader.read(bytes, prefix, true);
   } catch (error) {
     if (!(error instanceof Refused)) throw error;
   }
