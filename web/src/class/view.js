@@ -44,6 +44,9 @@ export class ClassView {
     this.taskFile = null;
     this.task = null;
     this.opening = Promise.resolve();
+    // The class's results, a record per pupil judged so far (class/results.js), for the grid
+    // and the downloads; and the notes of what could not be read, as class/intake-handler.js
+    // gives them.
     this.pupils = [];
     this.zipNotes = [];
     // Each pupil's card, made once.
