@@ -6,7 +6,7 @@
 // The cards go in the order the teacher chooses. Choosing a program opens it in the editor.
 // Nothing leaves the browser.
 import { ClassJudging } from "./judging.js";
-import { classSources } from "./files.js";
+import { classSources, droppedSources } from "./files.js";
 import { CLASS_ORDERS, inClassOrder } from "./order.js";
 import { labelCard, pupilCard } from "./pupil-card.js";
 import { bestOf, pupilRecord, shownVerdict } from "./results.js";
@@ -75,10 +75,10 @@ export class ClassView {
     this.dialog.addEventListener("dragleave", (event) => {
       if (!this.dialog.contains(event.relatedTarget)) this.dialog.classList.remove("dropping");
     });
-    this.dialog.addEventListener("drop", (event) => {
+    this.dialog.addEventListener("drop", async (event) => {
       event.preventDefault();
       this.dialog.classList.remove("dropping");
-      this.judgeAll(classSources(event.dataTransfer.files));
+      this.judgeAll(await droppedSources(event.dataTransfer));
     });
     this.orderChoice.value = keptOrder();
     this.orderChoice.addEventListener("change", () => {
