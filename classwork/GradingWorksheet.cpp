@@ -79,6 +79,7 @@ FoundColumns FindColumns(const CsvRow& header, const WorksheetFilling& filling) 
                      ColumnOf(header, names.Modified), ColumnOf(header, names.Comments),
                      ColumnOf(header, kMaximumGrade)};
   std::string missing;
+  std::uint64_t count = 0;
   const std::pair<std::size_t, const std::string*> needed[] = {
       {found.Identifier, &names.Identifier},
       {found.Grade, &names.Grade},
@@ -88,22 +89,27 @@ FoundColumns FindColumns(const CsvRow& header, const WorksheetFilling& filling) 
     if (column != kNone) continue;
     if (!missing.empty()) missing += ", ";
     missing += "\"" + *name + "\"";
+    ++count;
   }
   if (missing.empty()) return found;
-  if (filling.Naming == ColumnNaming::Page) {
-    throw EClassResultError(
-        Msg("{path}: the worksheet has no column {columns}. If its headers are in another "
-            "language, choose which of its columns are the identifier, the grade, the last "
-            "change of the grade and the feedback comments.")
-            .With("path", filling.Name)
-            .With("columns", missing));
-  }
-  throw EClassResultError(
-      Msg("{path}: the worksheet has no column {columns}. If its headers are in another language, "
-          "name its columns by their headers with --moodle-columns "
-          "IDENTIFIER,GRADE,MODIFIED,COMMENTS.")
-          .With("path", filling.Name)
-          .With("columns", missing));
+  Message told = filling.Naming == ColumnNaming::Page
+                     ? MsgPlural(
+                           "{path}: the worksheet has no column {columns}. If its headers are in "
+                           "another language, choose which of its columns are the identifier, the "
+                           "grade, the last change of the grade and the feedback comments.",
+                           "{path}: the worksheet has no columns {columns}. If its headers are in "
+                           "another language, choose which of its columns are the identifier, the "
+                           "grade, the last change of the grade and the feedback comments.",
+                           count)
+                     : MsgPlural(
+                           "{path}: the worksheet has no column {columns}. If its headers are in "
+                           "another language, name its columns by their headers with "
+                           "--moodle-columns IDENTIFIER,GRADE,MODIFIED,COMMENTS.",
+                           "{path}: the worksheet has no columns {columns}. If its headers are in "
+                           "another language, name its columns by their headers with "
+                           "--moodle-columns IDENTIFIER,GRADE,MODIFIED,COMMENTS.",
+                           count);
+  throw EClassResultError(told.With("path", filling.Name).With("columns", missing));
 }
 
 void SetField(CsvRow& row, std::size_t column, std::string value) {
