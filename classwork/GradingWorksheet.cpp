@@ -171,13 +171,15 @@ FilledWorksheet FillWorksheet(std::string_view worksheet, const WorksheetFilling
     }
     graded[grade] = true;
     const WorksheetGrade& pupil = filling.Grades[grade];
-    double points = pupil.Matches ? filling.Points : 0;
     std::string maximumText;
+    std::optional<double> maximum;
     if (columns.Maximum != kNone && columns.Maximum < row.Fields.size()) {
       maximumText = row.Fields[columns.Maximum].Value;
-      if (const std::optional<double> maximum = GradeIn(maximumText))
-        points = std::min(points, *maximum);
+      maximum = GradeIn(maximumText);
     }
+    double points = filling.Points.value_or(maximum.value_or(1));
+    if (maximum) points = std::min(points, *maximum);
+    if (!pupil.Matches) points = 0;
     SetField(row, columns.Grade, GradeText(points, maximumText));
     SetField(row, columns.Comments, pupil.Comments);
     SetField(row, columns.Modified, now);

@@ -39,7 +39,8 @@ struct WorksheetFilling {
   std::string Name;  // the worksheet's, for the messages
   WorksheetColumns Columns;
   ColumnNaming Naming = ColumnNaming::Option;
-  double Points = 1;  // for a match; 0 otherwise
+  // For a match (0 otherwise); none: the row's "Maximum Grade", or 1 where it has none.
+  std::optional<double> Points;
   WorksheetTime Now;
   std::vector<WorksheetGrade> Grades;
 };

@@ -1,10 +1,10 @@
 #include "ClassReport.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "Base64.h"
 #include "BmpFile.h"
+#include "ClassOrder.h"
 #include "CompareReport.h"
 #include "DifferencePicture.h"
 #include "Exception.h"
@@ -65,13 +65,14 @@ constexpr char kStyle[] =
 
 }  // namespace
 
-ClassReport::ClassReport(std::string target, Language language)
-    : target_(std::move(target)), language_(std::move(language)) {}
+ClassReport::ClassReport(std::string target, Language language, ClassOrder order)
+    : target_(std::move(target)), language_(std::move(language)), order_(order) {}
 
-void ClassReport::Compared(const std::string& name, const TBitmap& picture,
-                           const PictureDifference& difference, std::uint64_t findings,
-                           const std::optional<Diagnosis>& diagnosis) {
+void ClassReport::Compared(const std::string& pupil, const std::string& name,
+                           const TBitmap& picture, const PictureDifference& difference,
+                           std::uint64_t findings, const std::optional<Diagnosis>& diagnosis) {
   Entry entry;
+  entry.Pupil = pupil;
   entry.Name = name;
   entry.Matches = difference.Matches;
   entry.Missing = difference.Missing;
@@ -90,8 +91,10 @@ void ClassReport::Compared(const std::string& name, const TBitmap& picture,
   entries_.push_back(std::move(entry));
 }
 
-void ClassReport::Failed(const std::string& name, const std::string& message) {
+void ClassReport::Failed(const std::string& pupil, const std::string& name,
+                         const std::string& message) {
   Entry entry;
+  entry.Pupil = pupil;
   entry.Name = name;
   entry.Error = message;
   entries_.push_back(std::move(entry));
@@ -122,16 +125,14 @@ std::string ClassReport::DiagnosisParagraphs(const Entry& entry) const {
 }
 
 std::string ClassReport::Page() const {
+  std::vector<OrderKey> keys;
+  for (const Entry& entry : entries_) {
+    keys.push_back({entry.Pupil, entry.Name, entry.Error.has_value(), entry.Matches,
+                    entry.Missing + entry.Extra, entry.Findings});
+  }
   std::vector<const Entry*> sorted;
-  for (const Entry& entry : entries_) sorted.push_back(&entry);
-  const auto need = [](const Entry* entry) {
-    const int group = entry->Error ? 0 : entry->Matches ? 2 : 1;
-    // Larger differences and more findings first: sorted on their negations.
-    return std::make_tuple(group, -static_cast<std::int64_t>(entry->Missing + entry->Extra),
-                           -static_cast<std::int64_t>(entry->Findings), entry->Name);
-  };
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&need](const Entry* a, const Entry* b) { return need(a) < need(b); });
+  for (const std::size_t at : OrderOf(keys, order_, language_.Code))
+    sorted.push_back(&entries_[at]);
 
   const std::string title =
       Format(Msg("The class's pictures compared with {target}").With("target", target_), language_);

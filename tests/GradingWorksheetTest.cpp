@@ -75,17 +75,26 @@ TEST(GradingWorksheet, FillsGradeCommentsAndTimeAndKeepsTheRest) {
 
 TEST(GradingWorksheet, GradesByTheParticipantNumberAndPointsOnlyForAMatch) {
   const struct {
-    double Points;
+    std::optional<double> Points;
     bool Matches;
     const char* Maximum;
     const char* Grade;
   } cases[] = {
-      {8, true, "10.00", "8"},      {8, false, "10.00", "0"},         {12, true, "10.00", "10"},
-      {7.5, true, "10.00", "7.50"}, {7.5, true, "\"10,00\"", "7,50"}, {3, true, "", "3"},
+      {8, true, "10.00", "8"},
+      {8, false, "10.00", "0"},
+      {12, true, "10.00", "10"},
+      {7.5, true, "10.00", "7.50"},
+      {7.5, true, "\"10,00\"", "7,50"},
+      {3, true, "", "3"},
       {3, true, "-", "3"},
+      // no points given: the row's maximum, or 1 without one
+      {std::nullopt, true, "10.00", "10"},
+      {std::nullopt, true, "\"7,5\"", "7,50"},
+      {std::nullopt, true, "", "1"},
+      {std::nullopt, false, "10.00", "0"},
   };
   for (const auto& example : cases) {
-    SCOPED_TRACE(example.Grade);
+    SCOPED_TRACE(std::string(example.Grade) + " of " + example.Maximum);
     WorksheetFilling filling = Filling();
     filling.Points = example.Points;
     filling.Grades = {{"Jan", "0101", example.Matches, "c"}};

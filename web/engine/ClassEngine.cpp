@@ -15,7 +15,8 @@
 //   "rows": [{"name", "number", "file", "verdict", "missing", "extra", "findings",
 //             "diagnosis"}]}, the counts numbers or null; the CSV file is the output.
 //
-// turtle_class_fill_worksheet(bytes, size, json) ← {"name": "worksheet.csv", "points": 10,
+// turtle_class_fill_worksheet(bytes, size, json) ← {"name": "worksheet.csv",
+//   "points": 10 or null (the row's "Maximum Grade"),
 //   "now": {"year", "month", "day", "hour", "minute"} (the teacher's local time),
 //   "columns": [IDENTIFIER, GRADE, MODIFIED, COMMENTS] or null (Moodle's English headers),
 //   "grades": [{"name", "number", "matches", "comments"}]}
@@ -189,7 +190,8 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_class_fill_worksheet(const std::uint8_t*
         WorksheetFilling filling;
         filling.Name = TextIn(asked, "name");
         filling.Naming = ColumnNaming::Page;
-        filling.Points = asked.at("points").get<double>();
+        if (const auto points = asked.find("points"); points != asked.end() && !points->is_null())
+          filling.Points = points->get<double>();
         const json& now = asked.at("now");
         filling.Now = {now.at("year").get<int>(), now.at("month").get<int>(),
                        now.at("day").get<int>(), now.at("hour").get<int>(),

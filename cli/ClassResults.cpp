@@ -1,0 +1,197 @@
+#include "ClassResults.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+#include "ClassOrder.h"
+#include "CompareReport.h"
+#include "FeedbackLayout.h"
+#include "FeedbackPage.h"
+#include "GradingWorksheet.h"
+#include "ResultsTable.h"
+#include "SaveFile.h"
+#if defined(TURTLEDRAW_EXPORT)
+#include "LoadPictureModule.h"
+#endif
+#include "FeedbackZip.h"
+
+namespace {
+
+// A worksheet is a class's: a file far larger is no worksheet.
+constexpr std::uintmax_t kLargestWorksheet = std::uintmax_t{16} << 20;
+
+void Save(const std::string& path, std::string_view bytes) {
+  SaveFile(path, std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+}
+
+std::string ReadWorksheet(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw EFOpenError(path);
+  std::string bytes;
+  char piece[65536];
+  while (file.read(piece, sizeof piece) || file.gcount() > 0) {
+    bytes.append(piece, static_cast<std::size_t>(file.gcount()));
+    if (bytes.size() > kLargestWorksheet)
+      throw Exception(path + ": the file is far larger than a grading worksheet");
+  }
+  if (file.bad()) throw EReadError();
+  return bytes;
+}
+
+WorksheetTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+}  // namespace
+
+ClassResults::ClassResults(const RenderOptions& options, const Language& language)
+    : options_(options), language_(language) {}
+
+bool ClassResults::Wanted() const {
+  return !options_.Results.empty() || !options_.MoodleGrades.empty() || WantsPictures();
+}
+
+void ClassResults::Add(PupilOutcome outcome, const TBitmap* differencePicture) {
+  Kept kept{std::move(outcome), {}};
+#if defined(TURTLEDRAW_EXPORT)
+  if (WantsPictures() && differencePicture)
+    LoadPictureModule().Png(*differencePicture, kept.Picture);
+#else
+  (void)differencePicture;
+#endif
+  kept_.push_back(std::move(kept));
+}
+
+std::string ClassResults::Verdict(const PupilOutcome& outcome) const {
+  // TRANSLATORS: the verdict in a cell of the results table.
+  if (outcome.Difference)
+    return Format(outcome.Difference->Matches ? Msg("matches") : Msg("does not match yet"),
+                  language_);
+  return Format(outcome.File.empty() ? Msg("no program") : Msg("cannot be drawn"), language_);
+}
+
+std::string ClassResults::VerdictSentence(const PupilOutcome& outcome) const {
+  if (outcome.Difference)
+    return Format(VerdictMessage(outcome.File, *outcome.Difference), language_);
+  if (!outcome.Failure.empty()) return outcome.Failure;
+  return Format(Msg("No program was handed in, so there is nothing to judge."), language_);
+}
+
+std::string ClassResults::DiagnosisSentence(const PupilOutcome& outcome) const {
+  if (!outcome.Found) return "";
+  const std::string text = Format(outcome.Found->Text, language_);
+  if (!outcome.Found->Place) return text;
+  return Format(Msg("line {line}: {text}")
+                    .With("line", static_cast<std::int64_t>(outcome.Found->Place->Line))
+                    .With("text", text),
+                language_);
+}
+
+std::string ClassResults::DiagnosisNote(const PupilOutcome& outcome) const {
+  if (!outcome.Found || !outcome.Found->Note) return "";
+  return Format(*outcome.Found->Note, language_);
+}
+
+std::string ClassResults::DiagnosisWords(const PupilOutcome& outcome) const {
+  const std::string note = DiagnosisNote(outcome);
+  return DiagnosisSentence(outcome) + (note.empty() ? "" : " " + note);
+}
+
+std::vector<std::size_t> ClassResults::Order() const {
+  std::vector<OrderKey> keys;
+  for (const Kept& kept : kept_) {
+    const PupilOutcome& outcome = kept.Outcome;
+    const bool judged = outcome.Difference.has_value();
+    keys.push_back({outcome.Pupil, outcome.Pupil + ", " + outcome.File, !judged,
+                    judged && outcome.Difference->Matches,
+                    judged ? outcome.Difference->Missing + outcome.Difference->Extra : 0,
+                    outcome.Findings});
+  }
+  return OrderOf(keys, options_.Order, language_.Code);
+}
+
+void ClassResults::Write() const {
+  if (!options_.Results.empty()) WriteResults();
+  if (!options_.MoodleGrades.empty()) WriteGrades();
+  if (WantsPictures()) WriteFeedback();
+}
+
+void ClassResults::WriteResults() const {
+  std::vector<PupilResult> rows;
+  for (const std::size_t at : Order()) {
+    const PupilOutcome& outcome = kept_[at].Outcome;
+    PupilResult row{
+        outcome.Pupil,          outcome.Number, outcome.File, Verdict(outcome), {}, {}, {},
+        DiagnosisWords(outcome)};
+    if (outcome.Difference) {
+      row.Missing = outcome.Difference->Missing;
+      row.Extra = outcome.Difference->Extra;
+      row.Findings = outcome.Findings;
+    }
+    rows.push_back(std::move(row));
+  }
+  Save(options_.Results, ResultsCsv(rows, language_));
+}
+
+void ClassResults::WriteGrades() const {
+  WorksheetFilling filling;
+  filling.Name = options_.MoodleWorksheet;
+  if (options_.MoodleColumns) filling.Columns = *options_.MoodleColumns;
+  filling.Naming = ColumnNaming::Option;
+  filling.Points = options_.Points;
+  filling.Now = LocalNow();
+  for (const Kept& kept : kept_) {
+    const PupilOutcome& outcome = kept.Outcome;
+    std::string comments = VerdictSentence(outcome);
+    if (const std::string diagnosis = DiagnosisWords(outcome); !diagnosis.empty())
+      comments += " " + diagnosis;
+    filling.Grades.push_back({outcome.Pupil, outcome.Number,
+                              outcome.Difference && outcome.Difference->Matches, comments});
+  }
+  const FilledWorksheet filled = FillWorksheet(ReadWorksheet(options_.MoodleWorksheet), filling);
+  Save(options_.MoodleGrades, filled.Csv);
+  std::fflush(stdout);
+  for (const Message& note : filled.Notes)
+    std::fprintf(stderr, "turtle-render: %s\n", Format(note, language_).c_str());
+}
+
+void ClassResults::WriteFeedback() const {
+  std::vector<FeedbackPupil> pupils;
+  for (const Kept& kept : kept_)
+    pupils.push_back({kept.Outcome.Pupil, kept.Outcome.Number, kept.Outcome.Folder});
+  const std::vector<std::string> folders = FeedbackFolders(pupils);
+  const FeedbackFileNames names = FeedbackFilesIn(language_.Code);
+  std::vector<FeedbackFile> files;
+  for (std::size_t at = 0; at < kept_.size(); ++at) {
+    const PupilOutcome& outcome = kept_[at].Outcome;
+    FeedbackPageText text;
+    text.Language = language_.Code;
+    text.Title = outcome.File.empty() ? outcome.Pupil : outcome.Pupil + ", " + outcome.File;
+    text.Verdict = VerdictSentence(outcome);
+    text.Diagnosis = DiagnosisSentence(outcome);
+    text.Note = DiagnosisNote(outcome);
+    if (!kept_[at].Picture.empty()) {
+      text.Picture = names.Picture;
+      text.PictureText = Format(Msg("The difference: missing in blue, extra in orange"), language_);
+      files.push_back({folders[at] + "/" + names.Picture,
+                       std::string(kept_[at].Picture.begin(), kept_[at].Picture.end())});
+    }
+    // TRANSLATORS: the heading above the check's findings on a pupil's feedback page.
+    text.FindingsTitle = Format(Msg("What the check found"), language_);
+    for (const Finding& finding : outcome.Shown) {
+      text.Findings.push_back(
+          Format(Msg("line {line}: {text}")
+                     .With("line", static_cast<std::int64_t>(finding.Place.Line))
+                     .With("text", Format(finding.Text, language_)),
+                 language_));
+    }
+    files.push_back({folders[at] + "/" + names.Page, FeedbackPage(text)});
+  }
+  const std::vector<unsigned char> zip = FeedbackZip(files);
+  SaveFile(options_.Feedback, zip);
+}
