@@ -37,6 +37,8 @@ ZipWriter::ZipWriter() : archive_(std::make_unique<Archive>()) {
   // Names in UTF-8 with the flag that says so, whatever the program's locale.
   if (archive_write_set_format_zip(writer) != ARCHIVE_OK ||
       archive_write_set_options(writer, "zip:hdrcharset=UTF-8") != ARCHIVE_OK ||
+      // no padding of the last block: the archive ends where its directory does
+      archive_write_set_bytes_in_last_block(writer, 1) != ARCHIVE_OK ||
       archive_write_open2(writer, &archive_->Bytes, nullptr, Append, nullptr, nullptr) !=
           ARCHIVE_OK)
     Fail(writer);
