@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 
 #include "ClassOrder.h"
 #include "CompareReport.h"
@@ -50,7 +49,23 @@ WorksheetTime LocalNow() {
 }  // namespace
 
 ClassResults::ClassResults(const RenderOptions& options, const Language& language)
-    : options_(options), language_(language) {}
+    : options_(options), language_(language) {
+  if (options_.MoodleWorksheet.empty()) return;
+  // Read and tried before the class is judged, so that a worksheet that cannot be filled in
+  // is told at once.
+  worksheet_ = ReadWorksheet(options_.MoodleWorksheet);
+  FillWorksheet(worksheet_, Filling());
+}
+
+WorksheetFilling ClassResults::Filling() const {
+  WorksheetFilling filling;
+  filling.Name = options_.MoodleWorksheet;
+  if (options_.MoodleColumns) filling.Columns = *options_.MoodleColumns;
+  filling.Naming = ColumnNaming::Option;
+  filling.Points = options_.Points;
+  filling.Now = LocalNow();
+  return filling;
+}
 
 bool ClassResults::Wanted() const {
   return !options_.Results.empty() || !options_.MoodleGrades.empty() || WantsPictures();
@@ -115,10 +130,11 @@ std::vector<std::size_t> ClassResults::Order() const {
   return OrderOf(keys, options_.Order, language_.Code);
 }
 
+// The worksheet last, as the one a teacher's file may refuse.
 void ClassResults::Write() const {
   if (!options_.Results.empty()) WriteResults();
-  if (!options_.MoodleGrades.empty()) WriteGrades();
   if (WantsPictures()) WriteFeedback();
+  if (!options_.MoodleGrades.empty()) WriteGrades();
 }
 
 void ClassResults::WriteResults() const {
@@ -139,12 +155,7 @@ void ClassResults::WriteResults() const {
 }
 
 void ClassResults::WriteGrades() const {
-  WorksheetFilling filling;
-  filling.Name = options_.MoodleWorksheet;
-  if (options_.MoodleColumns) filling.Columns = *options_.MoodleColumns;
-  filling.Naming = ColumnNaming::Option;
-  filling.Points = options_.Points;
-  filling.Now = LocalNow();
+  WorksheetFilling filling = Filling();
   for (const Kept& kept : kept_) {
     const PupilOutcome& outcome = kept.Outcome;
     std::string comments = VerdictSentence(outcome);
@@ -153,7 +164,7 @@ void ClassResults::WriteGrades() const {
     filling.Grades.push_back({outcome.Pupil, outcome.Number,
                               outcome.Difference && outcome.Difference->Matches, comments});
   }
-  const FilledWorksheet filled = FillWorksheet(ReadWorksheet(options_.MoodleWorksheet), filling);
+  const FilledWorksheet filled = FillWorksheet(worksheet_, filling);
   Save(options_.MoodleGrades, filled.Csv);
   std::fflush(stdout);
   for (const Message& note : filled.Notes)

@@ -10,6 +10,7 @@
 #include "Bitmap.h"
 #include "Diagnosis.h"
 #include "Finding.h"
+#include "GradingWorksheet.h"
 #include "Language.h"
 #include "PictureComparison.h"
 #include "RenderOptions.h"
@@ -36,6 +37,7 @@ struct PupilOutcome {
 
 class ClassResults {
  public:
+  // Reads the worksheet, if any, and throws where it cannot be read or filled in.
   ClassResults(const RenderOptions& options, const Language& language);
 
   bool Wanted() const;
@@ -46,8 +48,8 @@ class ClassResults {
 
   void Add(PupilOutcome outcome, const TBitmap* differencePicture);
 
-  // Throws Exception where a file cannot be read or written, EClassResultError where the
-  // worksheet cannot be filled in; its other messages go to standard error.
+  // Throws Exception where a file cannot be written; the worksheet's messages go to standard
+  // error.
   void Write() const;
 
  private:
@@ -62,6 +64,7 @@ class ClassResults {
   std::string DiagnosisNote(const PupilOutcome& outcome) const;
   std::string DiagnosisWords(const PupilOutcome& outcome) const;  // the sentence and the note
   std::vector<std::size_t> Order() const;
+  WorksheetFilling Filling() const;  // all but the grades
   void WriteResults() const;
   void WriteGrades() const;
   void WriteFeedback() const;
@@ -69,4 +72,5 @@ class ClassResults {
   const RenderOptions& options_;
   const Language& language_;
   std::vector<Kept> kept_;
+  std::string worksheet_;
 };

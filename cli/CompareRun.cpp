@@ -125,12 +125,12 @@ class CompareRun {
       }
     }
     report->Finish();
-    results_.Write();
     if (page) {
       const std::string html = page->Page();
       SaveFile(options_.Report,
                std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
     }
+    results_.Write();
     return allMatch ? 0 : 1;
   }
 
@@ -249,6 +249,7 @@ class CompareRun {
           results_.Add(std::move(outcome), nullptr);
         } else {
           outcome.File = programs.front().first->File;
+          outcome.Failure.clear();
           AddResult(std::move(outcome), programs.front().second);
         }
       }

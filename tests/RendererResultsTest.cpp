@@ -177,6 +177,8 @@ TEST(RendererResults, FillsAWorksheetInAnotherLanguageByTheNamedColumns) {
   EXPECT_NE(missing.errors.find("--moodle-columns IDENTIFIER,GRADE,MODIFIED,COMMENTS"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(moodle.folder / "znamky.csv"));
+  // told before the class is judged
+  EXPECT_EQ(ReadBytes(moodle.folder / "stdout.txt"), "");
 
   const auto named = Render(
       moodle.folder,
