@@ -4,12 +4,14 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Reads one field from at, which is left after it (on the separator, the line break or the end).
-CsvField ReadField(std::string_view text, std::size_t& at, char separator) {
+// Reads one field from at, which is left after it (on the separator, the line break or the end);
+// open tells whether a quote was left open.
+CsvField ReadField(std::string_view text, std::size_t& at, char separator, bool& open) {
   const std::size_t start = at;
   CsvField field;
   if (at < text.size() && text[at] == '"') {
     ++at;
+    open = true;
     while (at < text.size()) {
       if (text[at] != '"') {
         field.Value += text[at++];
@@ -18,6 +20,7 @@ CsvField ReadField(std::string_view text, std::size_t& at, char separator) {
         at += 2;
       } else {
         ++at;
+        open = false;
         break;
       }
     }
@@ -43,7 +46,7 @@ CsvTable ReadCsv(std::string_view text, char separator) {
     CsvRow row;
     for (;;) {
       if (++cells > kMostCsvCells) throw ECsvTooLarge();
-      row.Fields.push_back(ReadField(text, at, separator));
+      row.Fields.push_back(ReadField(text, at, separator, row.Cut));
       if (at < text.size() && text[at] == separator) {
         ++at;
         continue;

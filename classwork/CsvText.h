@@ -18,6 +18,9 @@ struct CsvField {
 struct CsvRow {
   std::vector<CsvField> Fields;
   std::string End;  // the row's line break as in the file ("\r\n", "\n"); empty for the last
+  // A quote left open in its last field ran to the end of the text: a field added after it
+  // would be read as part of it.
+  bool Cut = false;
 };
 
 struct CsvTable {

@@ -155,7 +155,7 @@ FilledWorksheet FillWorksheet(std::string_view worksheet, const WorksheetFilling
   std::vector<bool> graded(filling.Grades.size(), false);
   for (std::size_t at = 1; at < table.Rows.size(); ++at) {
     CsvRow& row = table.Rows[at];
-    if (row.Fields.size() <= columns.Identifier) continue;
+    if (row.Fields.size() <= columns.Identifier || row.Cut) continue;
     const std::string& identifier = row.Fields[columns.Identifier].Value;
     const std::string number = NumberIn(identifier);
     if (number.empty()) continue;  // a blank line, or a row of something else

@@ -43,6 +43,14 @@ TEST(Csv, ReadsQuotesLineBreaksAndEitherRowEnd) {
   }
 }
 
+TEST(Csv, TellsARowCutByAQuoteLeftOpen) {
+  const CsvTable table = ReadCsv("a,\"b\"\n\"c\"\"\n,d", ',');
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_FALSE(table.Rows[0].Cut);
+  EXPECT_TRUE(table.Rows[1].Cut);
+  EXPECT_EQ(table.Rows[1].Fields.size(), 1u);
+}
+
 TEST(Csv, GivesTheFileBackByteForByteWithoutItsByteOrderMark) {
   const std::string texts[] = {
       "Identifier,\"Full name\",Grade\r\n\"Participant 1\",Jan,\"\"\r\n",

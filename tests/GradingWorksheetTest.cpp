@@ -170,6 +170,16 @@ TEST(GradingWorksheet, APupilFromElsewhereHasNoNumberToGradeBy) {
   EXPECT_NE(std::string(filled.Notes[0].Id).find("no participant number"), std::string::npos);
 }
 
+TEST(GradingWorksheet, ARowCutByAQuoteLeftOpenIsLeftAsItWas) {
+  WorksheetFilling filling = Filling();
+  filling.Grades = {{"Jan", "101", true, "a comma, and\na line"}};
+  const std::string worksheet =
+      "Identifier,Grade,Last modified (grade),Feedback comments\nParticipant 101,\"open\n";
+  const FilledWorksheet filled = FillWorksheet(worksheet, filling);
+  EXPECT_EQ(filled.Csv, worksheet);
+  EXPECT_EQ(filled.Notes.size(), 1u);  // the pupil has no row that can be filled in
+}
+
 TEST(GradingWorksheet, ShortAndBlankRowsDoNotBreakIt) {
   WorksheetFilling filling = Filling();
   filling.Grades = {{"Jan", "101", true, "ok"}};
