@@ -6,6 +6,7 @@
 #include "FeedbackLayout.h"
 #include "FeedbackPage.h"
 #include "MoodleTime.h"
+#include "NameCollation.h"
 #include "ResultsTable.h"
 
 namespace {
@@ -141,6 +142,30 @@ TEST(MoodleTime, IsWrittenAsAnEnglishMoodleWritesIt) {
       {{2026, 13, 40, 25, 61}, "Thursday, 31 December 2026, 11:59 PM"},
   };
   for (const auto& [time, text] : cases) EXPECT_EQ(MoodleTimeText(time), text);
+}
+
+TEST(NameCollation, OrdersNamesByTheLanguagesRules) {
+  const struct {
+    const char* Language;
+    std::vector<std::string> Names;  // in order
+  } cases[] = {
+      // "Č" after "C", "Ch" after "H", "Ř" after "R", the whole name as written
+      {"cs",
+       {"Cyril Dub", "Čeněk Hora", "Hana Chytrá", "Chrudoš Bílý", "Ivo Malý", "Radek", "Řehoř",
+        "Šárka", "Zuzana", "Žofie"}},
+      // elsewhere "Č" is a "C" and "Ch" two letters
+      {"en", {"Čeněk Hora", "Chrudoš Bílý", "Cyril Dub", "Hana Chytrá"}},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.Language);
+    const NameCollation collation(example.Language);
+    std::vector<std::string> sorted(example.Names.rbegin(), example.Names.rend());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const std::string& one, const std::string& other) {
+                       return collation.Before(one, other);
+                     });
+    EXPECT_EQ(sorted, example.Names);
+  }
 }
 
 TEST(FeedbackLayout, SafeFileNamesOnEverySystem) {
