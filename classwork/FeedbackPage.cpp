@@ -1,5 +1,7 @@
 #include "FeedbackPage.h"
 
+#include "HtmlText.h"
+
 namespace {
 
 constexpr char kStyle[] =
@@ -12,35 +14,6 @@ std::string Paragraph(const char* kind, const std::string& text) {
 }
 
 }  // namespace
-
-std::string EscapedHtml(const std::string& text) {
-  std::string escaped;
-  for (char character : text) {
-    switch (character) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      case '\0':
-        escaped += "\xEF\xBF\xBD";  // a NUL has no place in HTML's text
-        break;
-      default:
-        escaped += character;
-    }
-  }
-  return escaped;
-}
 
 std::string FeedbackPage(const FeedbackPageText& text) {
   std::string page = "<!DOCTYPE html>\n<html lang=\"" + EscapedHtml(text.Language) +

@@ -19,6 +19,3 @@ struct FeedbackPageText {
 };
 
 std::string FeedbackPage(const FeedbackPageText& text);
-
-// The text with "&", "<", ">", '"' and "'" as HTML's entities.
-std::string EscapedHtml(const std::string& text);

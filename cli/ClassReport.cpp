@@ -8,6 +8,7 @@
 #include "CompareReport.h"
 #include "DifferencePicture.h"
 #include "Exception.h"
+#include "HtmlText.h"
 #include "Thumbnail.h"
 
 #if defined(TURTLEDRAW_EXPORT)
@@ -28,29 +29,6 @@ std::string DataUri(const TBitmap& picture) {
     return true;
   });
   return "data:image/bmp;base64," + EncodeBase64(bmp);
-}
-
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
 }
 
 constexpr char kStyle[] =
@@ -111,16 +89,16 @@ std::string ClassReport::MatchCount() const {
 
 std::string ClassReport::DiagnosisParagraphs(const Entry& entry) const {
   if (!entry.Diagnosis) return "";
-  std::string paragraphs = "<p class=\"diagnosis\">" + Escaped(*entry.Diagnosis);
+  std::string paragraphs = "<p class=\"diagnosis\">" + EscapedHtml(*entry.Diagnosis);
   if (entry.DiagnosisLine) {
     // TRANSLATORS: where in the pupil's program the diagnosis points.
     const Message place =
         Msg("line {line}").With("line", static_cast<std::int64_t>(*entry.DiagnosisLine));
-    paragraphs += " <span class=\"place\">" + Escaped(Format(place, language_)) + "</span>";
+    paragraphs += " <span class=\"place\">" + EscapedHtml(Format(place, language_)) + "</span>";
   }
   paragraphs += "</p>\n";
   if (entry.DiagnosisNote)
-    paragraphs += "<p class=\"note\">" + Escaped(*entry.DiagnosisNote) + "</p>\n";
+    paragraphs += "<p class=\"note\">" + EscapedHtml(*entry.DiagnosisNote) + "</p>\n";
   return paragraphs;
 }
 
@@ -136,34 +114,36 @@ std::string ClassReport::Page() const {
 
   const std::string title =
       Format(Msg("The class's pictures compared with {target}").With("target", target_), language_);
-  std::string page = "<!DOCTYPE html>\n<html lang=\"" + Escaped(language_.Code) +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
+  std::string page = "<!DOCTYPE html>\n<html lang=\"" + EscapedHtml(language_.Code) +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapedHtml(title) +
                      "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
-                     Escaped(title) + "</h1>\n<p class=\"count\">" + Escaped(MatchCount()) +
+                     EscapedHtml(title) + "</h1>\n<p class=\"count\">" + EscapedHtml(MatchCount()) +
                      "</p>\n<ol>\n";
   for (const Entry* entry : sorted) {
     const char* kind = entry->Error ? "failed" : entry->Matches ? "matches" : "differs";
-    page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + Escaped(entry->Name) + "</h2>\n";
+    page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + EscapedHtml(entry->Name) + "</h2>\n";
     if (entry->Error) {
-      page += "<p>" + Escaped(*entry->Error) + "</p>\n</li>\n";
+      page += "<p>" + EscapedHtml(*entry->Error) + "</p>\n</li>\n";
       continue;
     }
     const std::string pictureAlt =
         Format(Msg("What {name} draws").With("name", entry->Name), language_);
     const std::string differenceAlt =
         Format(Msg("The difference: missing in blue, extra in orange"), language_);
-    page += "<img src=\"" + entry->PictureUri + "\" alt=\"" + Escaped(pictureAlt) + "\">\n";
-    page += "<img src=\"" + entry->DifferenceUri + "\" alt=\"" + Escaped(differenceAlt) + "\">\n";
+    page += "<img src=\"" + entry->PictureUri + "\" alt=\"" + EscapedHtml(pictureAlt) + "\">\n";
+    page +=
+        "<img src=\"" + entry->DifferenceUri + "\" alt=\"" + EscapedHtml(differenceAlt) + "\">\n";
     PictureDifference difference;
     difference.Matches = entry->Matches;
     difference.Missing = entry->Missing;
     difference.Extra = entry->Extra;
-    page += "<p>" + Escaped(Format(VerdictMessage(entry->Name, difference), language_)) + "</p>\n";
+    page +=
+        "<p>" + EscapedHtml(Format(VerdictMessage(entry->Name, difference), language_)) + "</p>\n";
     page += DiagnosisParagraphs(*entry);
     page += "<p>" +
-            Escaped(Format(MsgPlural("The check has {count} finding.",
-                                     "The check has {count} findings.", entry->Findings),
-                           language_)) +
+            EscapedHtml(Format(MsgPlural("The check has {count} finding.",
+                                         "The check has {count} findings.", entry->Findings),
+                               language_)) +
             "</p>\n</li>\n";
   }
   return page + "</ol>\n</body>\n</html>\n";
