@@ -39,6 +39,13 @@ std::string ReadWorksheet(const std::string& path) {
   return bytes;
 }
 
+// A sentence about a line of the pupil's program.
+std::string AtLine(std::uint64_t line, const std::string& text, const Language& language) {
+  return Format(
+      Msg("line {line}: {text}").With("line", static_cast<std::int64_t>(line)).With("text", text),
+      language);
+}
+
 WorksheetTime LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -94,17 +101,15 @@ std::string ClassResults::VerdictSentence(const PupilOutcome& outcome) const {
   if (outcome.Difference)
     return Format(VerdictMessage(outcome.File, *outcome.Difference), language_);
   if (!outcome.Failure.empty()) return outcome.Failure;
-  return Format(Msg("No program was handed in, so there is nothing to judge."), language_);
+  return Format(Msg("No program is among the files handed in, so there is nothing to judge."),
+                language_);
 }
 
 std::string ClassResults::DiagnosisSentence(const PupilOutcome& outcome) const {
   if (!outcome.Found) return "";
   const std::string text = Format(outcome.Found->Text, language_);
   if (!outcome.Found->Place) return text;
-  return Format(Msg("line {line}: {text}")
-                    .With("line", static_cast<std::int64_t>(outcome.Found->Place->Line))
-                    .With("text", text),
-                language_);
+  return AtLine(outcome.Found->Place->Line, text, language_);
 }
 
 std::string ClassResults::DiagnosisNote(const PupilOutcome& outcome) const {
@@ -196,10 +201,7 @@ void ClassResults::WriteFeedback() const {
     text.FindingsTitle = Format(Msg("What the check found"), language_);
     for (const Finding& finding : outcome.Shown) {
       text.Findings.push_back(
-          Format(Msg("line {line}: {text}")
-                     .With("line", static_cast<std::int64_t>(finding.Place.Line))
-                     .With("text", Format(finding.Text, language_)),
-                 language_));
+          AtLine(finding.Place.Line, Format(finding.Text, language_), language_));
     }
     files.push_back({folders[at] + "/" + names.Page, FeedbackPage(text)});
   }
