@@ -38,7 +38,7 @@ char ListSeparator(std::string_view languageCode) {
 
 std::string DefusedText(std::string_view text) {
   if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-    return "'" + std::string(text);
+    return std::string(1, '\'').append(text);
   return std::string(text);
 }
 
