@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <system_error>
 
 #include "ClassOrder.h"
 #include "CompareReport.h"
@@ -78,11 +79,23 @@ bool ClassResults::Wanted() const {
   return !options_.Results.empty() || !options_.MoodleGrades.empty() || WantsPictures();
 }
 
-void ClassResults::Add(PupilOutcome outcome, const TBitmap* differencePicture) {
+void ClassResults::Add(PupilOutcome outcome, std::optional<TBitmap> differencePicture) {
   Kept kept{std::move(outcome), {}};
 #if defined(TURTLEDRAW_EXPORT)
-  if (WantsPictures() && differencePicture)
-    LoadPictureModule().Png(*differencePicture, kept.Picture);
+  if (WantsPictures() && differencePicture) {
+    // Loaded here, once, rather than by the first of the encoding threads.
+    const PictureEncoders& encoders = LoadPictureModule();
+    auto encode = [&encoders, picture = std::move(*differencePicture)] {
+      std::vector<unsigned char> png;
+      if (!encoders.Png(picture, png)) png.clear();
+      return png;
+    };
+    try {
+      kept.Picture = std::async(std::launch::async, encode).share();  // a copy, kept if it fails
+    } catch (const std::system_error&) {  // no thread to be had: encoded here
+      kept.Picture = std::async(std::launch::deferred, std::move(encode)).share();
+    }
+  }
 #else
   (void)differencePicture;
 #endif
@@ -191,11 +204,12 @@ void ClassResults::WriteFeedback() const {
     text.Verdict = VerdictSentence(outcome);
     text.Diagnosis = DiagnosisSentence(outcome);
     text.Note = DiagnosisNote(outcome);
-    if (!kept_[at].Picture.empty()) {
+    const std::shared_future<std::vector<unsigned char>>& png = kept_[at].Picture;
+    if (png.valid() && !png.get().empty()) {
       text.Picture = names.Picture;
       text.PictureText = Format(Msg("The difference: missing in blue, extra in orange"), language_);
-      files.push_back({folders[at] + "/" + names.Picture,
-                       std::string(kept_[at].Picture.begin(), kept_[at].Picture.end())});
+      files.push_back(
+          {folders[at] + "/" + names.Picture, std::string(png.get().begin(), png.get().end())});
     }
     // TRANSLATORS: the heading above the check's findings on a pupil's feedback page.
     text.FindingsTitle = Format(Msg("What the check found"), language_);

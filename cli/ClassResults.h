@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ class ClassResults {
   // The check's findings to keep for each program's feedback page.
   static constexpr std::size_t kShownFindings = 20;
 
-  void Add(PupilOutcome outcome, const TBitmap* differencePicture);
+  void Add(PupilOutcome outcome, std::optional<TBitmap> differencePicture);
 
   // Throws Exception where a file cannot be written; the worksheet's messages go to standard
   // error.
@@ -55,7 +56,9 @@ class ClassResults {
  private:
   struct Kept {
     PupilOutcome Outcome;
-    std::vector<unsigned char> Picture;
+    // The picture with its difference as PNG, encoded while the next pupils are judged; not
+    // valid where there is none.
+    std::shared_future<std::vector<unsigned char>> Picture;
   };
 
   std::string Verdict(const PupilOutcome& outcome) const;

@@ -118,7 +118,7 @@ class CompareRun {
         if (results_.Wanted()) {
           PupilOutcome outcome(source, {}, {}, source);
           outcome.Failure = error.Message();
-          results_.Add(std::move(outcome), nullptr);
+          results_.Add(std::move(outcome), std::nullopt);
         }
         std::fflush(stdout);
         std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
@@ -190,7 +190,7 @@ class CompareRun {
     outcome.Shown = judged.ShownFindings;
     std::optional<TBitmap> difference;
     if (results_.WantsPictures()) difference = DifferencePicture(judged.Picture, judged.Difference);
-    results_.Add(std::move(outcome), difference ? &*difference : nullptr);
+    results_.Add(std::move(outcome), std::move(difference));
   }
 
   // Whether the source's picture matches.
@@ -246,7 +246,7 @@ class CompareRun {
       allMatch = allMatch && !programs.empty() && programs.front().second.Difference.Matches;
       if (results_.Wanted()) {
         if (programs.empty()) {
-          results_.Add(std::move(outcome), nullptr);
+          results_.Add(std::move(outcome), std::nullopt);
         } else {
           outcome.File = programs.front().first->File;
           outcome.Failure.clear();
