@@ -9,6 +9,7 @@
 #include "IntegerText.h"
 #include "Language.h"
 #include "PictureComparison.h"
+#include "TaskFile.h"
 
 Message RenderUsage() {
   // TRANSLATORS: the options, their values in capitals and the examples stay as they are; keep
@@ -21,6 +22,7 @@ Message RenderUsage() {
       "       turtle-render --compare TARGET [--diagnostics-format=FORMAT] [-o PICTURE]\n"
       "                     [--report PAGE] SOURCE...\n"
       "       turtle-render --make-task [OPTION]... -o TASK SOURCE...\n"
+      "       turtle-render --make-lesson [OPTION]... -o LESSON TASK...\n"
       "\n"
       "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
       "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
@@ -65,6 +67,17 @@ Message RenderUsage() {
       "      --allowance N           how many pixels may be missing, and how many extra\n"
       "                              (default 5)\n"
       "      --colour-counts         the task compares each colour on its own too\n"
+      "      --hint-cs TEXT, --hint-en TEXT  a hint the pupil may open after a picture that\n"
+      "                              does not match; each given once per hint, in order\n"
+      "      --solution              put the sources' texts in the task as its solution,\n"
+      "                              which anyone who opens the task file can read\n"
+      "      --solution-after N      the page shows the solution after N attempts that did\n"
+      "                              not match (default: never)\n"
+      "      --id ID                 the task's or the lesson's id: letters, digits, - and _\n"
+      "      --make-lesson           write the task files TASK, in order, as a lesson file to\n"
+      "                              -o LESSON, with the titles, the introduction and the id;\n"
+      "                              a task without an id gets one made from its title\n"
+      "      --intro-cs TEXT, --intro-en TEXT  the lesson's introduction\n"
       "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
       "                              (default: a private temporary file, removed afterwards)\n"
       "  -h, --help                  show this help\n"
@@ -161,6 +174,14 @@ enum LongOnly {
   kTolerance,
   kAllowance,
   kColourCounts,
+  kId,
+  kHintCzech,
+  kHintEnglish,
+  kSolution,
+  kSolutionAfter,
+  kMakeLesson,
+  kIntroductionCzech,
+  kIntroductionEnglish,
 };
 
 const option kOptions[] = {
@@ -182,9 +203,68 @@ const option kOptions[] = {
     {"tolerance", required_argument, nullptr, kTolerance},
     {"allowance", required_argument, nullptr, kAllowance},
     {"colour-counts", no_argument, nullptr, kColourCounts},
+    {"id", required_argument, nullptr, kId},
+    {"hint-cs", required_argument, nullptr, kHintCzech},
+    {"hint-en", required_argument, nullptr, kHintEnglish},
+    {"solution", no_argument, nullptr, kSolution},
+    {"solution-after", required_argument, nullptr, kSolutionAfter},
+    {"make-lesson", no_argument, nullptr, kMakeLesson},
+    {"intro-cs", required_argument, nullptr, kIntroductionCzech},
+    {"intro-en", required_argument, nullptr, kIntroductionEnglish},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
+
+// The options of a task's id, hints and solution, and of --make-lesson.
+void CheckLessonOptions(const RenderOptions& options) {
+  const bool modes = options.Check || options.Trace || !options.CompareTarget.empty();
+  if (options.MakeLesson && (modes || options.MakeTask)) {
+    throw EUsageError(
+        Msg("--make-lesson goes alone: with neither --check, --trace, --compare "
+            "nor --make-task"));
+  }
+  if (!options.Id.empty() && !IsTaskId(options.Id)) {
+    throw EUsageError(
+        Msg("--id needs 1 to 64 letters, digits, '-' or '_': {value}").With("value", options.Id));
+  }
+  if (!options.Id.empty() && !options.MakeTask && !options.MakeLesson) {
+    throw EUsageError(Msg("--id goes with --make-task or --make-lesson"));
+  }
+  const bool hints = !options.HintsCzech.empty() || !options.HintsEnglish.empty();
+  if ((hints || options.Solution) && !options.MakeTask) {
+    throw EUsageError(Msg("hints and --solution go with --make-task"));
+  }
+  if (options.SolutionAfter && !options.Solution) {
+    throw EUsageError(Msg("--solution-after goes with --solution"));
+  }
+  // A hint in one language only is a hint; in both, each language's hints pair up in order.
+  if (!options.HintsCzech.empty() && !options.HintsEnglish.empty() &&
+      options.HintsCzech.size() != options.HintsEnglish.size()) {
+    throw EUsageError(
+        Msg("--hint-cs and --hint-en are given a different number of times: give "
+            "each hint in both languages, or all in one"));
+  }
+  if (std::max(options.HintsCzech.size(), options.HintsEnglish.size()) > kMostHints) {
+    throw EUsageError(
+        Msg("a task has at most {most} hints").With("most", static_cast<std::int64_t>(kMostHints)));
+  }
+  const bool introduction =
+      !options.IntroductionCzech.empty() || !options.IntroductionEnglish.empty();
+  if (introduction && !options.MakeLesson) {
+    throw EUsageError(Msg("--intro-cs and --intro-en go with --make-lesson"));
+  }
+  const bool taskSettings = !options.InstructionCzech.empty() ||
+                            !options.InstructionEnglish.empty() || options.ColourCounts ||
+                            options.Tolerance || options.Allowance;
+  if (options.MakeLesson && taskSettings) {
+    throw EUsageError(
+        Msg("--make-lesson takes its tasks as they are: instructions, "
+            "--colour-counts, --tolerance and --allowance go with --make-task"));
+  }
+  if (options.MakeLesson && (options.Output.empty() || options.Output == "-")) {
+    throw EUsageError(Msg("--make-lesson needs the lesson file's name (-o LESSON)"));
+  }
+}
 
 }  // namespace
 
@@ -275,6 +355,30 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kColourCounts:
         options.ColourCounts = true;
         break;
+      case kId:
+        options.Id = optarg;
+        break;
+      case kHintCzech:
+        options.HintsCzech.push_back(optarg);
+        break;
+      case kHintEnglish:
+        options.HintsEnglish.push_back(optarg);
+        break;
+      case kSolution:
+        options.Solution = true;
+        break;
+      case kSolutionAfter:
+        options.SolutionAfter = PixelsNamed("--solution-after", optarg, kLatestSolution);
+        break;
+      case kMakeLesson:
+        options.MakeLesson = true;
+        break;
+      case kIntroductionCzech:
+        options.IntroductionCzech = optarg;
+        break;
+      case kIntroductionEnglish:
+        options.IntroductionEnglish = optarg;
+        break;
       case 'h':
         options.Help = true;
         break;
@@ -290,7 +394,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   options.Sources.assign(argv.begin() + optind, argv.end() - 1);
 
   if (options.Help) return options;
-  if (options.Sources.empty()) throw EUsageError(Msg("no source file given"));
+  if (options.Sources.empty()) {
+    throw EUsageError(options.MakeLesson ? Msg("no task file given") : Msg("no source file given"));
+  }
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
   }
@@ -311,6 +417,8 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (comparing && !options.Output.empty() && options.Sources.size() != 1) {
     throw EUsageError(Msg("with --compare, -o saves the difference of one source only"));
   }
+  CheckLessonOptions(options);
+  if (options.MakeLesson) return options;
   const bool texts = !options.TitleCzech.empty() || !options.TitleEnglish.empty() ||
                      !options.InstructionCzech.empty() || !options.InstructionEnglish.empty();
   if ((texts || options.ColourCounts) && !options.MakeTask) {

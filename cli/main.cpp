@@ -1,6 +1,6 @@
 // turtle-render: draws turtle programs without a window and saves the picture; checks programs
 // for what their writers probably did not mean; traces the turtle word by word; compares
-// pupils' pictures with a task's and makes task files.
+// pupils' pictures with a task's and makes task and lesson files.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "HostSystem.h"
 #include "JsonReport.h"
 #include "Language.h"
+#include "LessonMaker.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
@@ -25,6 +26,7 @@
 #include "SaveFile.h"
 #include "StrokeRecording.h"
 #include "TaskFile.h"
+#include "TaskMaker.h"
 #include "TemporaryFiles.h"
 #include "TemporaryFolder.h"
 #include "TextReport.h"
@@ -33,7 +35,7 @@
 
 namespace {
 
-// Draws, checks, compares or makes a task, as the options ask.
+// Draws, checks, compares or makes a task or a lesson, as the options ask.
 class Renderer {
  public:
   explicit Renderer(const RenderOptions& options)
@@ -82,17 +84,25 @@ class Renderer {
                        host, nullptr);
     }
     Task task;
+    task.Id = options_.Id;
     task.Title = {options_.TitleCzech, options_.TitleEnglish};
     task.Instruction = {options_.InstructionCzech, options_.InstructionEnglish};
+    task.Hints = HintsOf(options_);
+    task.Solution = SolutionOf(options_);
+    task.SolutionAfter = options_.SolutionAfter;
     task.Target = host.Bitmap();
     task.MoveLimit = options_.MoveLimit;
     if (options_.Tolerance) task.Settings.Tolerance = *options_.Tolerance;
     if (options_.Allowance) task.Settings.Allowance = *options_.Allowance;
     task.Settings.ColourCounts = options_.ColourCounts;
     task.Settings.WidestPen = widestPen;
-    const std::string file = WriteTaskFile(task);
-    SaveFile(options_.Output,
-             std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+    Save(WriteTaskFile(task));
+    return 0;
+  }
+
+  // Writes the task files of the sources, in order, as a lesson.
+  int MakeLesson() {
+    Save(WriteLessonFile(LessonOf(options_)));
     return 0;
   }
 
@@ -139,6 +149,11 @@ class Renderer {
     return IsTerminal(STDERR_FILENO) ? stderr : nullptr;
   }
 
+  void Save(const std::string& file) {
+    SaveFile(options_.Output,
+             std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+  }
+
   void Run(const std::string& source, const TurtleRunWatch& watch) {
     RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
                      host_, nullptr, watch);
@@ -173,11 +188,18 @@ int main(int argc, char** argv) {
     if (options.Check) return renderer.Check(language);
     if (!options.CompareTarget.empty()) return renderer.Compare(language);
     if (options.MakeTask) return renderer.MakeTask();
+    if (options.MakeLesson) return renderer.MakeLesson();
     return renderer.Draw();
   } catch (const ETargetError& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
     return 2;
+  } catch (const ETaskFileError& error) {
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 1;
+  } catch (const ELessonFileError& error) {
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 1;
   } catch (const Exception& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());

@@ -21,10 +21,15 @@ class ETaskFileError : public Exception {
   ::Message text_;
 };
 
+// Throws ETaskFileError where a text or the solution is not UTF-8.
 std::string WriteTaskFile(const Task& task);
 
 // name is the file's, for the error. Throws ETaskFileError.
 Task ReadTaskFile(std::string_view text, const std::string& name);
+
+// Whether text can be a task's or a lesson's id: 1 to 64 characters, each an ASCII letter, a
+// digit, '-' or '_', so that it goes into a link, a key and a file name as it is.
+bool IsTaskId(const std::string& text);
 
 // Whether the bytes begin as a task file does (a JSON object), rather than as a picture.
 bool LooksLikeTaskFile(std::string_view bytes);
