@@ -1,7 +1,6 @@
 #include "TaskFile.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Language.h"
 #include "TaskJson.h"
@@ -12,8 +11,11 @@ ETaskFileError::ETaskFileError(::Message text)
 bool IsTaskId(const std::string& text) {
   constexpr std::size_t kLongestId = 64;
   return !text.empty() && text.size() <= kLongestId &&
-         std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+         std::all_of(text.begin(), text.end(), [](char c) {
+           // ASCII only, whatever the locale's letters are.
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_';
+         });
 }
 
 bool LooksLikeTaskFile(std::string_view bytes) {

@@ -11,7 +11,8 @@
 
 inline constexpr int kTaskFileVersion = 1;
 
-// A task file that cannot be read: the reason, in the reader's language once it is shown.
+// A task file that cannot be read, or a task that cannot be made or written: the reason, in the
+// reader's language once it is shown.
 class ETaskFileError : public Exception {
  public:
   explicit ETaskFileError(::Message text);

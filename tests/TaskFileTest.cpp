@@ -176,6 +176,7 @@ TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
       {changed("ink_colours", inkColours + "AAAA"), "{name} is a damaged task file"},
       {changed("id", ""), "{name} is a damaged task file"},
       {changed("id", "a house"), "{name} is a damaged task file"},
+      {changed("id", "domeček"), "{name} is a damaged task file"},
       {changed("id", std::string(65, 'a')), "{name} is a damaged task file"},
       {changed("id", 7), "{name} is a damaged task file"},
       {changed("hints", "Začni střechou."), "{name} is a damaged task file"},
