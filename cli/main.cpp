@@ -75,7 +75,7 @@ class Renderer {
   }
 
   // Draws the sources as for a picture and writes what they draw as a task file.
-  int MakeTask() {
+  int MakeTask(const Language& language) {
     RendererHost host(options_.MoveLimit, nullptr);
     int widestPen = 0;
     RecordWidestPen(host.Canvas(), widestPen);
@@ -97,6 +97,13 @@ class Renderer {
     task.Settings.ColourCounts = options_.ColourCounts;
     task.Settings.WidestPen = widestPen;
     Save(WriteTaskFile(task));
+    if (!task.Solution.empty()) {
+      // The teacher is to know before handing the file out.
+      const Message note = Msg("note: {name} holds the solution, which anyone who opens it, or a "
+                               "link or package made of it, can read")
+                               .With("name", options_.Output);
+      std::fprintf(stderr, "turtle-render: %s\n", Format(note, language).c_str());
+    }
     return 0;
   }
 
@@ -187,7 +194,7 @@ int main(int argc, char** argv) {
     Renderer renderer(options);
     if (options.Check) return renderer.Check(language);
     if (!options.CompareTarget.empty()) return renderer.Compare(language);
-    if (options.MakeTask) return renderer.MakeTask();
+    if (options.MakeTask) return renderer.MakeTask(language);
     if (options.MakeLesson) return renderer.MakeLesson();
     return renderer.Draw();
   } catch (const ETargetError& error) {

@@ -28,12 +28,16 @@ class LessonFolder : public TempFolder {
 
 TEST(RendererLesson, MakeTaskPutsInTheHintsPairedAndTheSolutionOnlyWhenAsked) {
   LessonFolder folder;
-  ASSERT_EQ(Render(folder,
-                   "--make-task --id house --hint-cs 'Nejdřív čtverec.' --hint-en 'The square "
-                   "first.' --hint-cs 'Střecha: ri(30).' --hint-en 'The roof: ri(30).' "
-                   "--solution --solution-after 2 -o house.task square.txt roof.txt")
-                .status,
-            0);
+  const auto made = Render(folder,
+                           "--make-task --id house --hint-cs 'Nejdřív čtverec.' --hint-en 'The "
+                           "square first.' --hint-cs 'Střecha: ri(30).' --hint-en 'The roof: "
+                           "ri(30).' --solution --solution-after 2 -o house.task square.txt "
+                           "roof.txt");
+  ASSERT_EQ(made.status, 0);
+  // The teacher is told that the file gives the solution away.
+  EXPECT_EQ(made.errors,
+            "turtle-render: note: house.task holds the solution, which anyone who opens it, or a "
+            "link or package made of it, can read\n");
   const Task house = folder.TaskIn("house.task");
   EXPECT_EQ(house.Id, "house");
   EXPECT_EQ(house.Hints, (std::vector<TaskTexts>{{"Nejdřív čtverec.", "The square first."},
@@ -41,8 +45,10 @@ TEST(RendererLesson, MakeTaskPutsInTheHintsPairedAndTheSolutionOnlyWhenAsked) {
   EXPECT_EQ(house.Solution, (std::vector<std::string>{kSquare, kRoof}));
   EXPECT_EQ(house.SolutionAfter, 2);
 
-  ASSERT_EQ(Render(folder, "--make-task --hint-en 'Four sides.' -o square.task square.txt").status,
-            0);
+  const auto plain =
+      Render(folder, "--make-task --hint-en 'Four sides.' -o square.task square.txt");
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.errors, "");
   const Task square = folder.TaskIn("square.task");
   EXPECT_EQ(square.Hints, (std::vector<TaskTexts>{{"", "Four sides."}}));
   EXPECT_TRUE(square.Solution.empty());
