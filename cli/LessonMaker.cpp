@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <string>
 
 #include "CheckText.h"
-#include "Language.h"
 #include "LookAlikeCharacters.h"
 #include "TaskFile.h"
 
