@@ -57,6 +57,7 @@ await build({
   entryPoints: {
     page: join(here, "src/page.js"),
     "draw-worker": join(here, "src/draw-worker.js"),
+    "class-worker": join(here, "src/class/class-worker.js"),
     "check-worker": join(here, "src/check-worker.js"),
     "service-worker": join(here, "src/service-worker.js"),
   },

@@ -5,8 +5,9 @@
 // program (median of nine); the page's longest pauses on a multi-megabyte program; and with the
 // built-in house open, the time from a run's end to its verdict (of the house, and of wrong
 // attempts, each with its diagnosis), the size of a house's task link made in the page, and the
-// class view's time for a class of thirty.
+// class view's time for a class of thirty, chosen as files and dropped as a Moodle ZIP.
 // Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]
+//   [class-zip]
 // (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
@@ -15,6 +16,7 @@ import { gzipSync } from "node:zlib";
 import {
   bigProgram,
   drawAndWait,
+  dropFile,
   example,
   openFile,
   openPage,
@@ -26,6 +28,7 @@ import {
 } from "./tests/support.mjs";
 import { cpSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { zipBytes } from "./tests/zip-bytes.mjs";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const wanted = process.argv.slice(2);
@@ -305,6 +308,49 @@ if (measuring("class")) {
   const list = times.map((time) => time.toFixed(0)).join(", ");
   const took = median(times).toFixed(0);
   console.log(`class view, ${files.length} programs against the house: median ${took} ms (${list})`);
+}
+
+// The class view's time for the same thirty pupils' programs in a ZIP as Moodle downloads it, a
+// folder per pupil, dropped onto the view: from the drop to the last card (median of three).
+if (measuring("class-zip")) {
+  const folder = join(repository, "bench/pupils");
+  const entries = readdirSync(folder)
+    .sort()
+    .slice(0, 30)
+    .map((name, index) => ({
+      name: `Žák ${index + 1}_${1000 + index}_assignsubmission_file_/${name}`,
+      data: readFileSync(join(folder, name)),
+    }));
+  const zip = zipBytes(entries);
+  const { page } = await openPage(session);
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("#task:not([hidden])");
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    // The drop's time is taken in the page as it happens; the last card comes with "Hotovo".
+    const elapsed = page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const view = document.getElementById("class-view");
+          const status = document.getElementById("class-status");
+          let started = 0;
+          view.addEventListener("drop", () => (started = performance.now()), { once: true });
+          const observer = new MutationObserver(() => {
+            if (!started || !status.textContent.startsWith("Hotovo")) return;
+            observer.disconnect();
+            resolve(performance.now() - started);
+          });
+          observer.observe(status, { childList: true, characterData: true, subtree: true });
+        }),
+    );
+    await dropFile(page, "#class-view", zip, "7A-Domecek-4242.zip");
+    times.push(await elapsed);
+  }
+  const list = times.map((time) => time.toFixed(0)).join(", ");
+  const took = median(times).toFixed(0);
+  console.log(`class view, a ZIP of ${entries.length} pupils dropped: median ${took} ms (${list})`);
 }
 
 // The first picture with the page served from its offline copy: after one visit, the server is

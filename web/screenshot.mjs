@@ -5,20 +5,22 @@
 //   docs/web-task.png        the built-in flower task solved, drawn from Clear;
 //   docs/web-task-mirrored.png  the built-in house drawn turning left where it turns right, with
 //                            the verdict's diagnosis, its command marked and its fix;
-//   docs/web-class-view.png  the class view of a class's programs against the built-in house.
+//   docs/web-class-view.png  the class view of a class's Moodle ZIP against the built-in house,
+//                            its pupils by name.
 // Usage: node web/screenshot.mjs   (with TURTLEDRAW_WEB set, as scripts/make-web-screenshot
 // sets it)
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import {
   drawAndWait,
+  dropFile,
   example,
   openPage,
   repository,
   setProgram,
   startBrowser,
 } from "./tests/support.mjs";
+import { zipBytes } from "./tests/zip-bytes.mjs";
 
 const CHROMEBOOK = { width: 1366, height: 657 };
 const PHONE = { width: 360, height: 740 };
@@ -26,23 +28,23 @@ const PHONE = { width: 360, height: 740 };
 const program = `${example("flower").toString().trimEnd()}\nrt(90)\n`;
 const house = readFileSync(join(repository, "tasks/06-house.txt"), "utf8");
 
-// A class's programs for the house: two that match, the rest each wrong in its own way.
+// A class's programs for the house, by pupil: two that match, the rest each wrong in its own way.
 const CLASS = {
-  "anna.txt":
+  "Anna Horáková":
     "p(2) f(100) ri(30) f(100) ri(120) f(100) ri(120)\n" +
     "f(100) l(90) f(100) l(90) f(100) l(90) f(100)\n",
-  "david.txt": house,
-  "eliska.txt":
+  "David Černý": house,
+  "Eliška Chalupová":
     "p(2) f(110) ri(90) f(110) ri(90) f(110) ri(90) f(110) ri(90)\n" +
     "f(110) ri(30) f(110) ri(120) f(110)\n",
-  "filip.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)\n",
-  "jana.txt": "p(2)\nri(45)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
-  "karel.txt": "p(2)\nfd 100\nrt(90)\nfd 100\nrt(90)\nfd 100\n",
-  "lucie.txt":
+  "Filip Dvořák": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)\n",
+  "Jana Malá": "p(2)\nri(45)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\nri(90)\nf(100)\n",
+  "Karel Novotný": "p(2)\nfd 100\nrt(90)\nfd 100\nrt(90)\nfd 100\n",
+  "Lucie Bílá":
     "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90)\n" +
     "f(100) l(30) f(100) l(120) f(100)\n",
-  "petr.txt": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(30) f(100)\n",
-  "tomas.txt": "",
+  "Petr Svoboda": "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(30) f(100)\n",
+  "Tomáš Kučera": "",
 };
 
 // The picture is brought into view with the next display frame.
@@ -88,23 +90,25 @@ async function taskMirrored(session) {
   await page.screenshot({ path: join(repository, "docs", "web-task-mirrored.png") });
 }
 
+// The class as Moodle's "Download all submissions" gives it, dropped onto the view, by name.
 async function classView(session) {
-  const folder = mkdtempSync(join(tmpdir(), "turtledraw-class-"));
-  try {
-    for (const [name, text] of Object.entries(CLASS)) writeFileSync(join(folder, name), text);
-    const { page } = await openPage(session, { viewport: CHROMEBOOK });
-    await openHouse(page);
-    await page.click("#class-open");
-    await page.waitForSelector("#class-view[open]");
-    await page.setInputFiles("#class-folder-input", folder);
-    await page.waitForFunction(() =>
-      document.getElementById("class-status").textContent.startsWith("Hotovo"),
-    );
-    await settled(page);
-    await page.screenshot({ path: join(repository, "docs", "web-class-view.png") });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  const zip = zipBytes(
+    Object.entries(CLASS).map(([pupil, text], index) => ({
+      name: `${pupil}_${101 + index}_assignsubmission_file_/domecek.txt`,
+      data: text,
+    })),
+  );
+  const init = () => localStorage.setItem("turtledraw.classOrder", "name");
+  const { page } = await openPage(session, { viewport: CHROMEBOOK, init });
+  await openHouse(page);
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  await dropFile(page, "#class-view", zip, "7A-Domecek-4242.zip");
+  await page.waitForFunction(() =>
+    document.getElementById("class-status").textContent.startsWith("Hotovo"),
+  );
+  await settled(page);
+  await page.screenshot({ path: join(repository, "docs", "web-class-view.png") });
 }
 
 const session = await startBrowser();

@@ -1,7 +1,7 @@
 // The drawing worker: runs programs on the engine's picture and posts frames while it draws, each
 // with the rows that changed since the last; judges pictures against a task (task-engine.js). The
 // page holds the picture and the open task between workers, so a worker that was ended can be
-// replaced.
+// replaced. The class view's worker is this one with more to do (class/class-worker.js).
 import { COMPILING_WORKER } from "./worker-start.js";
 import { loadEngine, viewPicture, writeBytes } from "./engine.js";
 import { PictureChanges } from "./picture-changes.js";
@@ -59,7 +59,8 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit, record = fa
   post(module, "done", extra);
 }
 
-const handlers = {
+// What the worker does, by the type of the page's message.
+export const handlers = {
   ...taskHandlers,
   run,
   load(module, { pixels, pen }) {

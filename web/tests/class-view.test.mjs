@@ -144,7 +144,10 @@ const cards = (page) =>
     })),
   );
 
-function expectedCards(verdicts, language, shown = (name) => name) {
+// A loose file's pupil, as the engine names it: the file's name without its extension.
+const pupilOf = (file) => file.replace(/\.txt$/i, "");
+
+function expectedCards(verdicts, language, shown = pupilOf) {
   const words = LANGUAGES[language];
   return inClassOrder(verdicts).map((v) => ({
     name: shown(v.name),
@@ -178,7 +181,7 @@ test("files chosen at once are judged as turtle-render judges them, the largest 
   assert.equal(differingPixels(await pagePixels(page), nativePixels(OWN_RUNS)), 0);
 
   // Nothing left the browser: the only requests were for the page's own workers.
-  const own = ["draw-worker.js", "check-worker.js"].map((file) => `GET ${session.url}${file}`);
+  const own = ["draw-worker.js", "check-worker.js", "class-worker.js"].map((file) => `GET ${session.url}${file}`);
   assert.deepEqual(requests.filter((request) => !own.includes(request)), []);
   assert.deepEqual(errors, []);
 });
@@ -192,13 +195,13 @@ test("a click opens the pupil's program, asking first where it would replace the
   const card = (name) => `#class-grid li:has(.class-name:text-is("${name}")) button`;
 
   // The starting example is no work of anyone's: it is replaced unasked.
-  await page.click(card("anna.txt"));
+  await page.click(card("anna"));
   await page.waitForSelector("#class-view", { state: "hidden" });
   assert.equal(await editorText(page), PROGRAMS["anna.txt"]);
 
   // A pupil's program is replaced by the next unasked, once it is opened and left as it was.
   await page.click("#class-open");
-  await page.click(card("petr.txt"));
+  await page.click(card("petr"));
   await page.waitForSelector("#class-view", { state: "hidden" });
   assert.equal(await editorText(page), PROGRAMS["petr.txt"]);
 
@@ -206,20 +209,20 @@ test("a click opens the pupil's program, asking first where it would replace the
   const own = `${PROGRAMS["petr.txt"]}f(30)\n`;
   await setProgram(page, own);
   await page.click("#class-open");
-  await page.click(card("jana.txt"));
+  await page.click(card("jana"));
   assert.equal(await page.isVisible("#class-question"), true);
   assert.match(await page.textContent("#class-question"), /jana\.txt/);
   await page.click("#class-question-keep");
   assert.equal(await page.isVisible("#class-question"), false);
   assert.equal(await editorText(page), own);
   // Closed while it asks, the view keeps the editor's program too.
-  await page.click(card("jana.txt"));
+  await page.click(card("jana"));
   await page.keyboard.press("Escape");
   await page.waitForSelector("#class-view", { state: "hidden" });
   assert.equal(await editorText(page), own);
 
   await page.click("#class-open");
-  await page.click(card("jana.txt"));
+  await page.click(card("jana"));
   await page.click("#class-question-open");
   await page.waitForSelector("#class-view", { state: "hidden" });
   assert.equal(await editorText(page), PROGRAMS["jana.txt"]);
@@ -245,9 +248,9 @@ test("a card that differs tells what is wrong at its command's line, as task mod
   await page.setInputFiles("#class-files-input", names.map((name) => join(folder, name)));
   await waitForGrid(page, "cs");
   const czech = await diagnoses(page);
-  assert.equal(czech["anna.txt"], null, "a picture that matches has none");
-  assert.equal(czech["jana.txt"].kind, "unfinished");
-  assert.equal(czech["empty.txt"].kind, "nothing-drawn");
+  assert.equal(czech.anna, null, "a picture that matches has none");
+  assert.equal(czech.jana.kind, "unfinished");
+  assert.equal(czech.empty.kind, "nothing-drawn");
 
   // The walls without the roof, drawn in task mode: the same diagnosis, at the same place.
   await page.keyboard.press("Escape");
@@ -257,18 +260,18 @@ test("a card that differs tells what is wrong at its command's line, as task mod
   await page.waitForSelector("#verdict:not([hidden])");
   const message = await page.textContent("#verdict .verdict-message");
   const line = await page.getAttribute("#verdict", "data-line");
-  assert.match(czech["jana.txt"].text, new RegExp(`^řádek ${line}, sloupec \\d+: `));
-  assert.ok(czech["jana.txt"].text.endsWith(message), czech["jana.txt"].text);
+  assert.match(czech.jana.text, new RegExp(`^řádek ${line}, sloupec \\d+: `));
+  assert.ok(czech.jana.text.endsWith(message), czech.jana.text);
 
   await openClassView(page);
   await page.selectOption("#language", "en");
   const english = await diagnoses(page);
-  assert.match(english["jana.txt"].text, new RegExp(`^line ${line}, column \\d+: `));
-  assert.notEqual(english["jana.txt"].text, czech["jana.txt"].text);
+  assert.match(english.jana.text, new RegExp(`^line ${line}, column \\d+: `));
+  assert.notEqual(english.jana.text, czech.jana.text);
   assert.deepEqual(errors, []);
 });
 
-test("a folder's programs, in English and then in Czech: only its text files, named by their place in it", async () => {
+test("a folder's files, in English and then in Czech: its pupils named by their place in it, a file that is no program listed, not judged", async () => {
   const chosen = join(folder, "6b");
   mkdirSync(join(chosen, "petr"), { recursive: true });
   writeFileSync(join(chosen, "anna.txt"), PROGRAMS["anna.txt"]);
@@ -276,17 +279,30 @@ test("a folder's programs, in English and then in Czech: only its text files, na
   writeFileSync(join(chosen, "notes.md"), "# not a program\n");
   writeFileSync(join(chosen, ".hidden.txt"), PROGRAMS["jana.txt"]);
   const verdicts = nativeVerdicts(["anna.txt", "petr.txt"]);
-  const shown = (name) => (name === "petr.txt" ? "petr/ukol.TXT" : name);
+  const noProgram = { en: "No program among the files", cs: "Mezi soubory není žádný program" };
+  // The pupil with no program needs help first.
+  const expected = (language) => [
+    { name: "notes", verdict: noProgram[language], findings: "", drawn: false },
+    ...expectedCards(verdicts, language),
+  ];
 
   const { page, errors } = await openPage(session, { locale: LANGUAGES.en.locale });
   await openClassView(page);
   await page.setInputFiles("#class-folder-input", chosen);
   await waitForGrid(page, "en");
-  assert.deepEqual(await cards(page), expectedCards(verdicts, "en", shown));
+  assert.deepEqual(await cards(page), expected("en"));
+  const files = await page.$$eval("#class-grid .class-file", (all) =>
+    all.map((file) => file.textContent),
+  );
+  assert.deepEqual(files.sort(), ["", "anna.txt", "ukol.TXT"]);
+  assert.equal(
+    await page.textContent("#class-grid li:first-child .class-other"),
+    "notes.md: this file is no program, so it is not judged.",
+  );
 
   await page.selectOption("#language", "cs");
-  assert.deepEqual(await cards(page), expectedCards(verdicts, "cs", shown));
-  assert.equal(await page.textContent("#class-status"), "Hotovo: sedí 1 z 2.");
+  assert.deepEqual(await cards(page), expected("cs"));
+  assert.equal(await page.textContent("#class-status"), "Hotovo: sedí 1 z 3.");
   assert.deepEqual(errors, []);
 });
 

@@ -262,3 +262,17 @@ export function assertInView(place, what) {
     place.right < place.width + 1;
   if (!inside) throw new Error(`not in view, ${what}: ${JSON.stringify(place)}`);
 }
+
+// Drops a file (its bytes and name) onto the element, as one dragged from the file manager.
+export async function dropFile(page, selector, bytes, name) {
+  const transfer = await page.evaluateHandle(
+    ({ bytes, name }) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(bytes)], name));
+      return data;
+    },
+    { bytes: [...bytes], name },
+  );
+  await page.dispatchEvent(selector, "dragover", { dataTransfer: transfer });
+  await page.dispatchEvent(selector, "drop", { dataTransfer: transfer });
+}

@@ -1,11 +1,11 @@
-// The class view's own drawing worker: the open task's file is opened in it once, then each
-// pupil's program is drawn alone and judged there (task-engine.js's "judge-program"), so that the
-// pupil's picture in the page's worker is neither disturbed nor held up. Programs are judged one
-// at a time, in the order asked.
-import { failedToLoad } from "./worker-start.js";
-import { WorkerRequests } from "./worker-requests.js";
+// The class view's own worker (class/class-worker.js): the open task's file is opened in it once,
+// the class is taken in there, then each pupil's program is drawn alone and judged there
+// (task-engine.js's "judge-program"), so that the pupil's picture in the page's worker is neither
+// disturbed nor held up. Programs are judged one at a time, in the order asked.
+import { failedToLoad } from "../worker-start.js";
+import { WorkerRequests } from "../worker-requests.js";
 
-const WORKER_SCRIPT = "draw-worker.js";
+const WORKER_SCRIPT = "class-worker.js";
 
 export class ClassJudging {
   constructor(compiled) {
@@ -46,6 +46,12 @@ export class ClassJudging {
   judge(bytes) {
     const source = bytes.slice();
     return this.ask({ type: "judge-program", source }, [source.buffer]);
+  }
+
+  // Resolves with the class taken in from its sources ([{ path, file }]), as
+  // class/intake-handler.js answers, or { ok: false, error }.
+  takeClass(sources) {
+    return this.ask({ type: "take-class", sources });
   }
 
   ask(message, transfer = []) {

@@ -1,0 +1,123 @@
+// The class view's entry points for taking in a class: a ZIP entry's name as text, whether an
+// entry may hold a program (so that the page reads only those), and the class's pupils named and
+// their programs picked from the entries by the rules turtle-render uses (classwork's TakeClass).
+#include <emscripten.h>
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ClassWork.h"
+#include "ZipNameText.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+std::string& LastText() {
+  static std::string text;
+  return text;
+}
+
+// The programs of the last class taken in, one after another; the answer gives each file's
+// offset and size in it.
+std::string& Programs() {
+  static std::string programs;
+  return programs;
+}
+
+// Reads the page's block of entries: for each, a 32-bit little-endian size and that many bytes
+// of its path, one byte 1 for an entry that could be read and 0 for one that could not, and a
+// size and the entry's bytes. false where the block ends within an entry.
+class EntryBlock {
+ public:
+  EntryBlock(const std::uint8_t* bytes, std::size_t size) : rest_(bytes, size) {}
+
+  bool Read(ClassEntries& entries) {
+    while (!rest_.empty()) {
+      ClassEntry entry;
+      std::uint8_t readable = 0;
+      if (!Part(entry.Path) || !Byte(readable) || !Part(entry.Bytes)) return false;
+      entry.Readable = readable != 0;
+      entries.Entries.push_back(std::move(entry));
+    }
+    return true;
+  }
+
+ private:
+  bool Byte(std::uint8_t& byte) {
+    if (rest_.empty()) return false;
+    byte = rest_.front();
+    rest_ = rest_.subspan(1);
+    return true;
+  }
+
+  bool Part(std::string& part) {
+    if (rest_.size() < 4) return false;
+    const std::uint32_t size =
+        rest_[0] | rest_[1] << 8 | rest_[2] << 16 | static_cast<std::uint32_t>(rest_[3]) << 24;
+    rest_ = rest_.subspan(4);
+    if (rest_.size() < size) return false;
+    part.assign(reinterpret_cast<const char*>(rest_.data()), size);
+    rest_ = rest_.subspan(size);
+    return true;
+  }
+
+  std::span<const std::uint8_t> rest_;
+};
+
+json FileOf(const PupilFile& file) {
+  json told = {{"path", file.Path},
+               {"file", file.File},
+               {"is_program", file.IsProgram},
+               {"readable", file.Readable}};
+  if (file.IsProgram) {
+    told["program_offset"] = Programs().size();
+    told["program_size"] = file.Program.size();
+    Programs() += file.Program;
+  }
+  return told;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The name's raw bytes as a ZIP without the UTF-8 flag gives them, as UTF-8 text.
+EMSCRIPTEN_KEEPALIVE const char* turtle_zip_name_text(const std::uint8_t* raw, std::size_t size) {
+  LastText() = ZipNameText({reinterpret_cast<const char*>(raw), size});
+  return LastText().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE bool turtle_may_be_program(const char* path) {
+  return MayBeProgram(path);
+}
+
+// The class of the entries in the block (see EntryBlock) as JSON: { "pupils": [{ "name",
+// "number", "files": [{ "path", "file", "is_program", "readable", and for a program
+// "program_offset", "program_size" into turtle_class_programs() }] }] }, in the order the
+// entries first name them; nullptr for a block that ends within an entry.
+EMSCRIPTEN_KEEPALIVE const char* turtle_take_class(const std::uint8_t* block, std::size_t size) {
+  ClassEntries entries;
+  if (!EntryBlock(block, size).Read(entries)) return nullptr;
+  const ClassWork work = TakeClass(std::move(entries));
+  Programs().clear();
+  json pupils = json::array();
+  for (const Pupil& pupil : work.Pupils) {
+    json files = json::array();
+    for (const PupilFile& file : pupil.Files) files.push_back(FileOf(file));
+    pupils.push_back({{"name", pupil.Name}, {"number", pupil.Number}, {"files", files}});
+  }
+  // The page hands over names in UTF-8; a folder's name that is not is replaced, not thrown.
+  LastText() =
+      json{{"pupils", std::move(pupils)}}.dump(-1, ' ', false, json::error_handler_t::replace);
+  return LastText().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_class_programs() {
+  return reinterpret_cast<const std::uint8_t*>(Programs().data());
+}
+
+}  // extern "C"

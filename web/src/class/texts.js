@@ -1,0 +1,69 @@
+// The class view's texts, by the names its elements and messages know them by; texts.js takes
+// them into the page's table.
+import { _, _n } from "../translate.js";
+
+export const classTexts = {
+  // TRANSLATORS: the button that opens the class view: many pupils' programs against the task.
+  classOpen: () => _("Class programs…"),
+  classHeading: () => _("Class programs"),
+  // TRANSLATORS: the button that takes a class's ZIP or the pupils' files.
+  classFiles: () => _("Open a ZIP or files…"),
+  classFolder: () => _("Open a folder…"),
+  classChoose: () =>
+    _(
+      "Choose the class's ZIP (as Moodle downloads it), a folder, or the pupils' files, or drop them here. They stay in this browser.",
+    ),
+  classDrop: () => _("Drop the class's ZIP or the pupils' files here."),
+  classNone: () => _("No pupil's work was found in what was chosen."),
+  classReading: () => _("Reading the class…"),
+  classTakeFailed: (values) => _("The class cannot be read: {message}", values),
+  classJudging: (values) => _("Drawing {number} of {count}…", values),
+  classDone: (values) => _("Done: {matching} of {count} match.", values),
+  classLegend: () =>
+    _("Blue: missing. Orange: extra. Click a picture to open its program in the editor."),
+  // TRANSLATORS: the choice of the order of the pupils' cards.
+  classOrder: () => _("Order:"),
+  classOrderHelp: () => _("Needing help first"),
+  classOrderName: () => _("By name"),
+  classMatches: () => _("Matches"),
+  classDiffers: (values) => _("Not yet: {missing} px missing, {extra} px extra", values),
+  classFailed: (values) => _("Cannot be drawn: {message}", values),
+  classNoFindings: () => _("No findings"),
+  classNoProgram: () => _("No program among the files"),
+  // TRANSLATORS: a pupil's other program on the card, with its verdict.
+  classOther: (values) => _("Also {file}: {verdict}", values),
+  classNotProgram: (values) => _("{name}: this file is no program, so it is not judged.", values),
+  classNotRead: (values) => _("{file}: could not be read", values),
+  classPictureLabel: (values) => _("What {name} draws, with the difference", values),
+  classReplace: (values) => _("Open {name}? It replaces the program in the editor.", values),
+  classReplaceOpen: (values) => _("Open {name}", values),
+  // A ZIP's notes, in the words turtle-render uses for them.
+  zipUnreadable: (values) => _("{path}: this is no ZIP archive that can be read ({reason}).", values),
+  zipDamagedAfter: (values) =>
+    _n(
+      "{path}: the archive is damaged or cut short after {count} entry; the entry before is kept.",
+      "{path}: the archive is damaged or cut short after {count} entries; the entries before are kept.",
+      values.count,
+      values,
+    ),
+  zipTooManyEntries: (values) =>
+    _n(
+      "{path}: the class has more than {count} entry; this entry and those after it are left out.",
+      "{path}: the class has more than {count} entries; this entry and those after it are left out.",
+      values.count,
+      values,
+    ),
+  zipEncrypted: (values) => _("{path}: this entry is encrypted, so it cannot be read.", values),
+  zipEntryDamaged: (values) =>
+    _("{path}: this entry is damaged or cut short ({reason}), so it is left out.", values),
+  zipInflates: (values) =>
+    _(
+      "{path}: this entry grows more than {count} times its packed size; it and the entries after it are left out.",
+      values,
+    ),
+  zipTooMuch: (values) =>
+    _(
+      "{path}: the class's programs exceed {count} MiB; this entry and those after it are left out.",
+      values,
+    ),
+};
