@@ -130,6 +130,10 @@ TEST(RendererLesson, MakeLessonRefusesTasksItCannotTakeIn) {
        "turtle-render: square.txt is not a task file\n"},
       {"--make-lesson -o l.lesson one.task missing.task",
        "turtle-render: cannot open the task file missing.task\n"},
+      // A device without end is read only as far as a lesson file may be large.
+      {"--make-lesson -o l.lesson /dev/zero",
+       "turtle-render: /dev/zero is larger than a lesson file can be (64 MiB)\n"},
+      {"--make-lesson -o l.lesson .", "turtle-render: cannot open the task file .\n"},
   };
   for (const Case& c : cases) {
     const auto result = Render(folder, c.arguments);
