@@ -98,6 +98,17 @@ void ReadColours(const TaskJson& document, const InkMask& ink, TBitmap& target) 
   }
 }
 
+// An object's strings "cs" and "en"; where it is no such object, field cannot be read.
+TaskTexts TextsOf(const TaskJson& texts, const char* field) {
+  const auto text = [&texts, field](const char* language) {
+    if (!texts.is_object() || !texts.contains(language) || !texts[language].is_string()) {
+      throw ETaskFieldError(field);
+    }
+    return texts[language].get<std::string>();
+  };
+  return {text("cs"), text("en")};
+}
+
 // The keys a task of version 1 may lack: a file written before they were added reads as then.
 void ReadOptionalFields(const TaskJson& document, Task& task) {
   if (document.contains("id")) {
@@ -107,10 +118,7 @@ void ReadOptionalFields(const TaskJson& document, Task& task) {
   if (document.contains("hints")) {
     const TaskJson& hints = document["hints"];
     if (!hints.is_array() || hints.size() > kMostHints) throw ETaskFieldError("hints");
-    for (const TaskJson& hint : hints) {
-      if (!hint.is_object()) throw ETaskFieldError("hints");
-      task.Hints.push_back({Field<std::string>(hint, "cs"), Field<std::string>(hint, "en")});
-    }
+    for (const TaskJson& hint : hints) task.Hints.push_back(TextsOf(hint, "hints"));
   }
   if (document.contains("solution")) {
     const TaskJson& solution = document["solution"];
@@ -141,13 +149,7 @@ TaskJson JsonOfTexts(const TaskTexts& texts) {
 }
 
 TaskTexts TextsOfJson(const TaskJson& document, const char* field) {
-  const TaskJson texts = Field<TaskJson>(document, field);
-  if (!texts.is_object()) throw ETaskFieldError(field);
-  try {
-    return {Field<std::string>(texts, "cs"), Field<std::string>(texts, "en")};
-  } catch (const ETaskFieldError&) {
-    throw ETaskFieldError(field);
-  }
+  return TextsOf(document.contains(field) ? document[field] : TaskJson(), field);
 }
 
 TaskJson JsonOfTask(const Task& task) {

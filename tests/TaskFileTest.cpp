@@ -206,6 +206,37 @@ TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
   }
 }
 
+// A damaged key that a task may go without is named in the error, as the others are.
+TEST(TaskFile, ADamagedOptionalKeyIsNamed) {
+  using Json = nlohmann::ordered_json;
+  Task task = TaskOf("p(2) f(100)", false);
+  task.Solution = {"p(2) f(100)"};
+  const Json good = Json::parse(WriteTaskFile(task));
+  struct Case {
+    const char* key;
+    Json value;
+  };
+  const Case cases[] = {
+      {"id", "a b"},
+      {"hints", Json::array({Json{{"cs", "Začni"}}})},
+      {"hints", Json::array({Json{{"cs", "Začni"}, {"en", 1}}})},
+      {"solution", Json::array({Json::array()})},
+      {"solution_after", 1.5},
+  };
+  for (const Case& c : cases) {
+    Json document = good;
+    document[c.key] = c.value;
+    try {
+      ReadTaskFile(document.dump(), "task.json");
+      ADD_FAILURE() << "read: " << c.key << " " << c.value.dump();
+    } catch (const ETaskFileError& error) {
+      EXPECT_EQ(error.Message(), std::string("task.json is a damaged task file: its \"") + c.key +
+                                     "\" cannot be read")
+          << c.value.dump();
+    }
+  }
+}
+
 // Any byte of a task file changed: the file is read, or refused with its reason; nothing else.
 TEST(TaskFile, AChangedByteIsReadOrRefused) {
   const std::string good = WriteTaskFile(TaskOf("p(2) c(9,9,9) f(100) ri(90) f(50)", true));
