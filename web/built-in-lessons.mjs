@@ -48,7 +48,8 @@ export async function makeBuiltInLessons(folder, maker, tasks) {
   }
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+// Run as a program, not imported (by the page's build).
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [maker, output] = process.argv.slice(2);
   const folder = join(dirname(fileURLToPath(import.meta.url)), "../tasks");
   const tasks = await makeBuiltInTasks(folder, maker);
