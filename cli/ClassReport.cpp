@@ -1,13 +1,14 @@
 #include "ClassReport.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "Base64.h"
 #include "BmpFile.h"
+#include "ClassOrder.h"
 #include "CompareReport.h"
 #include "DifferencePicture.h"
 #include "Exception.h"
+#include "HtmlText.h"
 #include "Thumbnail.h"
 
 #if defined(TURTLEDRAW_EXPORT)
@@ -30,29 +31,6 @@ std::string DataUri(const TBitmap& picture) {
   return "data:image/bmp;base64," + EncodeBase64(bmp);
 }
 
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 constexpr char kStyle[] =
     "body{font-family:sans-serif;margin:1em}ol{list-style:none;padding:0;display:flex;"
     "flex-wrap:wrap;gap:1em}li{border:2px solid #999;padding:.5em;width:370px}"
@@ -65,13 +43,14 @@ constexpr char kStyle[] =
 
 }  // namespace
 
-ClassReport::ClassReport(std::string target, Language language)
-    : target_(std::move(target)), language_(std::move(language)) {}
+ClassReport::ClassReport(std::string target, Language language, ClassOrder order)
+    : target_(std::move(target)), language_(std::move(language)), order_(order) {}
 
-void ClassReport::Compared(const std::string& name, const TBitmap& picture,
-                           const PictureDifference& difference, std::uint64_t findings,
-                           const std::optional<Diagnosis>& diagnosis) {
+void ClassReport::Compared(const std::string& pupil, const std::string& name,
+                           const TBitmap& picture, const PictureDifference& difference,
+                           std::uint64_t findings, const std::optional<Diagnosis>& diagnosis) {
   Entry entry;
+  entry.Pupil = pupil;
   entry.Name = name;
   entry.Matches = difference.Matches;
   entry.Missing = difference.Missing;
@@ -90,8 +69,10 @@ void ClassReport::Compared(const std::string& name, const TBitmap& picture,
   entries_.push_back(std::move(entry));
 }
 
-void ClassReport::Failed(const std::string& name, const std::string& message) {
+void ClassReport::Failed(const std::string& pupil, const std::string& name,
+                         const std::string& message) {
   Entry entry;
+  entry.Pupil = pupil;
   entry.Name = name;
   entry.Error = message;
   entries_.push_back(std::move(entry));
@@ -108,61 +89,61 @@ std::string ClassReport::MatchCount() const {
 
 std::string ClassReport::DiagnosisParagraphs(const Entry& entry) const {
   if (!entry.Diagnosis) return "";
-  std::string paragraphs = "<p class=\"diagnosis\">" + Escaped(*entry.Diagnosis);
+  std::string paragraphs = "<p class=\"diagnosis\">" + EscapedHtml(*entry.Diagnosis);
   if (entry.DiagnosisLine) {
     // TRANSLATORS: where in the pupil's program the diagnosis points.
     const Message place =
         Msg("line {line}").With("line", static_cast<std::int64_t>(*entry.DiagnosisLine));
-    paragraphs += " <span class=\"place\">" + Escaped(Format(place, language_)) + "</span>";
+    paragraphs += " <span class=\"place\">" + EscapedHtml(Format(place, language_)) + "</span>";
   }
   paragraphs += "</p>\n";
   if (entry.DiagnosisNote)
-    paragraphs += "<p class=\"note\">" + Escaped(*entry.DiagnosisNote) + "</p>\n";
+    paragraphs += "<p class=\"note\">" + EscapedHtml(*entry.DiagnosisNote) + "</p>\n";
   return paragraphs;
 }
 
 std::string ClassReport::Page() const {
+  std::vector<OrderKey> keys;
+  for (const Entry& entry : entries_) {
+    keys.push_back({entry.Pupil, entry.Name, entry.Error.has_value(), entry.Matches,
+                    entry.Missing + entry.Extra, entry.Findings});
+  }
   std::vector<const Entry*> sorted;
-  for (const Entry& entry : entries_) sorted.push_back(&entry);
-  const auto need = [](const Entry* entry) {
-    const int group = entry->Error ? 0 : entry->Matches ? 2 : 1;
-    // Larger differences and more findings first: sorted on their negations.
-    return std::make_tuple(group, -static_cast<std::int64_t>(entry->Missing + entry->Extra),
-                           -static_cast<std::int64_t>(entry->Findings), entry->Name);
-  };
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&need](const Entry* a, const Entry* b) { return need(a) < need(b); });
+  for (const std::size_t at : OrderOf(keys, order_, language_.Code))
+    sorted.push_back(&entries_[at]);
 
   const std::string title =
       Format(Msg("The class's pictures compared with {target}").With("target", target_), language_);
-  std::string page = "<!DOCTYPE html>\n<html lang=\"" + Escaped(language_.Code) +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
+  std::string page = "<!DOCTYPE html>\n<html lang=\"" + EscapedHtml(language_.Code) +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapedHtml(title) +
                      "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
-                     Escaped(title) + "</h1>\n<p class=\"count\">" + Escaped(MatchCount()) +
+                     EscapedHtml(title) + "</h1>\n<p class=\"count\">" + EscapedHtml(MatchCount()) +
                      "</p>\n<ol>\n";
   for (const Entry* entry : sorted) {
     const char* kind = entry->Error ? "failed" : entry->Matches ? "matches" : "differs";
-    page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + Escaped(entry->Name) + "</h2>\n";
+    page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + EscapedHtml(entry->Name) + "</h2>\n";
     if (entry->Error) {
-      page += "<p>" + Escaped(*entry->Error) + "</p>\n</li>\n";
+      page += "<p>" + EscapedHtml(*entry->Error) + "</p>\n</li>\n";
       continue;
     }
     const std::string pictureAlt =
         Format(Msg("What {name} draws").With("name", entry->Name), language_);
     const std::string differenceAlt =
         Format(Msg("The difference: missing in blue, extra in orange"), language_);
-    page += "<img src=\"" + entry->PictureUri + "\" alt=\"" + Escaped(pictureAlt) + "\">\n";
-    page += "<img src=\"" + entry->DifferenceUri + "\" alt=\"" + Escaped(differenceAlt) + "\">\n";
+    page += "<img src=\"" + entry->PictureUri + "\" alt=\"" + EscapedHtml(pictureAlt) + "\">\n";
+    page +=
+        "<img src=\"" + entry->DifferenceUri + "\" alt=\"" + EscapedHtml(differenceAlt) + "\">\n";
     PictureDifference difference;
     difference.Matches = entry->Matches;
     difference.Missing = entry->Missing;
     difference.Extra = entry->Extra;
-    page += "<p>" + Escaped(Format(VerdictMessage(entry->Name, difference), language_)) + "</p>\n";
+    page +=
+        "<p>" + EscapedHtml(Format(VerdictMessage(entry->Name, difference), language_)) + "</p>\n";
     page += DiagnosisParagraphs(*entry);
     page += "<p>" +
-            Escaped(Format(MsgPlural("The check has {count} finding.",
-                                     "The check has {count} findings.", entry->Findings),
-                           language_)) +
+            EscapedHtml(Format(MsgPlural("The check has {count} finding.",
+                                         "The check has {count} findings.", entry->Findings),
+                               language_)) +
             "</p>\n</li>\n";
   }
   return page + "</ol>\n</body>\n</html>\n";

@@ -2,7 +2,7 @@
 // teacher can open it anywhere or mail it. Each pupil's program has its name, a small picture
 // of what it draws and of the difference (the drawn part of each), the verdict with the
 // diagnosis of a picture that does not match, and the count of the check's findings; those who
-// need help come first, and the page opens with how many pictures match.
+// need help come first (or the pupils by name), and the page opens with how many pictures match.
 #pragma once
 
 #include <cstdint>
@@ -14,23 +14,24 @@
 #include "Diagnosis.h"
 #include "Language.h"
 #include "PictureComparison.h"
+#include "RenderOptions.h"
 
 class ClassReport {
  public:
-  ClassReport(std::string target, Language language);
+  ClassReport(std::string target, Language language, ClassOrder order);
 
-  void Compared(const std::string& name, const TBitmap& picture,
+  // pupil: the pupil's name, by which the page may be ordered; name: the pupil and the file.
+  void Compared(const std::string& pupil, const std::string& name, const TBitmap& picture,
                 const PictureDifference& difference, std::uint64_t findings,
                 const std::optional<Diagnosis>& diagnosis);
-  void Failed(const std::string& name, const std::string& message);
+  void Failed(const std::string& pupil, const std::string& name, const std::string& message);
 
-  // The whole page, the entries sorted: programs that cannot be read, then pictures that
-  // differ (the largest difference first), then those that match; within each, the most
-  // findings first, then by name.
+  // The whole page, the entries in the order of ClassOrder.h.
   std::string Page() const;
 
  private:
   struct Entry {
+    std::string Pupil;
     std::string Name;
     std::optional<std::string> Error;
     bool Matches = false;
@@ -51,5 +52,6 @@ class ClassReport {
 
   std::string target_;
   Language language_;
+  ClassOrder order_;
   std::vector<Entry> entries_;
 };

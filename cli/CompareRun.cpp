@@ -8,6 +8,7 @@
 
 #include "CheckHost.h"
 #include "ClassReport.h"
+#include "ClassResults.h"
 #include "CompareReport.h"
 #ifdef TURTLEDRAW_CLASS_SOURCES
 #include "ClassSource.h"
@@ -67,14 +68,19 @@ void WriteWhole(const std::string& path, std::string_view text) {
   file.Close();
 }
 
-// Counts a check's findings, for the class's page.
+// Counts a check's findings, for the class's page and results, and keeps the first of them for
+// the pupil's feedback.
 class FindingCounter : public FindingSink {
  public:
-  void Add(const Finding&) override { ++count_; }
+  void Add(const Finding& finding) override {
+    if (++count_ <= ClassResults::kShownFindings) shown_.push_back(finding);
+  }
   std::uint64_t Count() const { return count_; }
+  std::vector<Finding> Shown() && { return std::move(shown_); }
 
  private:
   std::uint64_t count_ = 0;
+  std::vector<Finding> shown_;
 };
 
 class CompareRun {
@@ -84,7 +90,8 @@ class CompareRun {
         language_(language),
         files_(files),
         task_(ReadCompareTarget(options)),
-        target_(task_.Target, task_.Settings) {}
+        target_(task_.Target, task_.Settings),
+        results_(options, language) {}
 
   int Run() {
     if (!options_.Output.empty()) PreparePicture(options_.Format);
@@ -93,7 +100,7 @@ class CompareRun {
             ? MakeJsonCompareReport(stdout, language_, options_.CompareTarget, task_.Settings)
             : MakeTextCompareReport(stdout, language_);
     std::optional<ClassReport> page;
-    if (!options_.Report.empty()) page.emplace(options_.CompareTarget, language_);
+    if (!options_.Report.empty()) page.emplace(options_.CompareTarget, language_, options_.Order);
     bool allMatch = true;
     for (const std::string& source : options_.Sources) {
       try {
@@ -107,7 +114,12 @@ class CompareRun {
       } catch (const Exception& error) {
         allMatch = false;
         report->Failed(source, error.Message());
-        if (page) page->Failed(source, error.Message());
+        if (page) page->Failed(source, source, error.Message());
+        if (results_.Wanted()) {
+          PupilOutcome outcome(source, {}, {}, source);
+          outcome.Failure = error.Message();
+          results_.Add(std::move(outcome), std::nullopt);
+        }
         std::fflush(stdout);
         std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
       }
@@ -118,6 +130,7 @@ class CompareRun {
       SaveFile(options_.Report,
                std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
     }
+    results_.Write();
     return allMatch ? 0 : 1;
   }
 
@@ -129,16 +142,15 @@ class CompareRun {
     std::optional<::Diagnosis> Found;  // the diagnosis of a picture that differs
     std::optional<std::string> Text;
     std::uint64_t Findings = 0;
+    std::vector<Finding> ShownFindings;
   };
 
   // text: the source's bytes where the caller has them already, else they are read back.
   Judged Judge(const std::string& source, bool countFindings,
                std::optional<std::string> text = std::nullopt) {
     RunRecording recording(map_);
-    Judged judged{DrawAlone(source, files_.CommandFile, &recording),
-                  {},
-                  {},
-                  text ? std::move(text) : SourceText(source)};
+    Judged judged{DrawAlone(source, files_.CommandFile, &recording), {}, {},
+                  text ? std::move(text) : SourceText(source),       0,  {}};
     judged.Difference = target_.Compare(judged.Picture);
     if (!judged.Difference.Matches) {
       // The verdict stands without a diagnosis that could not be made (no memory for it).
@@ -147,25 +159,45 @@ class CompareRun {
       } catch (const Exception&) {
       }
     }
-    if (countFindings) judged.Findings = CountFindings(source);
+    if (countFindings) {
+      FindingCounter counter = CountFindings(source);
+      judged.Findings = counter.Count();
+      judged.ShownFindings = std::move(counter).Shown();
+    }
     return judged;
   }
 
   void Tell(const SourceName& name, const std::string& pageName, const Judged& judged,
             CompareReport& report, std::optional<ClassReport>& page) {
+    const std::string& pupil = name.InClass ? name.Pupil : name.Shown;
     report.Compared(name, judged.Difference, judged.Found, LinesOf(judged.Text));
     if (!options_.Output.empty()) {
       WritePicture(DifferencePicture(judged.Picture, judged.Difference), {}, options_.Format,
                    options_.Output);
     }
-    if (page)
-      page->Compared(pageName, judged.Picture, judged.Difference, judged.Findings, judged.Found);
+    if (page) {
+      page->Compared(pupil, pageName, judged.Picture, judged.Difference, judged.Findings,
+                     judged.Found);
+    }
+  }
+
+  // The pupil's best program as the results tell it; the picture with its difference for the
+  // feedback is made only where it is wanted.
+  void AddResult(PupilOutcome outcome, const Judged& judged) {
+    outcome.Difference = judged.Difference;
+    outcome.Found = judged.Found;
+    outcome.Findings = judged.Findings;
+    outcome.Shown = judged.ShownFindings;
+    std::optional<TBitmap> difference;
+    if (results_.WantsPictures()) difference = DifferencePicture(judged.Picture, judged.Difference);
+    results_.Add(std::move(outcome), std::move(difference));
   }
 
   // Whether the source's picture matches.
   bool Compare(const std::string& source, CompareReport& report, std::optional<ClassReport>& page) {
-    const Judged judged = Judge(source, page.has_value());
+    const Judged judged = Judge(source, page.has_value() || results_.Wanted());
     Tell(source, source, judged, report, page);
+    if (results_.Wanted()) AddResult(PupilOutcome(source, {}, {}, source), judged);
     return judged.Difference.Matches;
   }
 
@@ -178,22 +210,28 @@ class CompareRun {
     for (const ClassNote& note : work.Notes) {
       const std::string message = Format(note.Text, language_);
       report.Listed(note.Path, message);
-      if (page) page->Failed(note.Path, message);
+      if (page) page->Failed(note.Path, note.Path, message);
     }
     for (const Pupil& pupil : work.Pupils) {
       const std::string shownPupil =
           pupil.Number.empty() ? pupil.Name : pupil.Name + " (" + pupil.Number + ")";
       std::vector<std::pair<const PupilFile*, Judged>> programs;
+      PupilOutcome outcome(pupil.Name, pupil.Number, pupil.Folder, {});
       for (const PupilFile& file : pupil.Files) {
         if (!file.IsProgram) continue;
         // A program that cannot be drawn is told as a source that cannot be read; the rest of
         // the class is still judged.
         try {
           WriteWhole(files_.ClassProgram, file.Program);
-          programs.emplace_back(&file, Judge(files_.ClassProgram, page.has_value(), file.Program));
+          programs.emplace_back(&file, Judge(files_.ClassProgram,
+                                             page.has_value() || results_.Wanted(), file.Program));
         } catch (const Exception& error) {
           report.Failed({pupil.Name, pupil.Number, file.File}, error.Message());
-          if (page) page->Failed(shownPupil + ", " + file.File, error.Message());
+          if (page) page->Failed(pupil.Name, shownPupil + ", " + file.File, error.Message());
+          if (outcome.File.empty()) {
+            outcome.File = file.File;
+            outcome.Failure = error.Message();
+          }
           std::fflush(stdout);
           std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());
         }
@@ -206,6 +244,15 @@ class CompareRun {
              page);
       }
       allMatch = allMatch && !programs.empty() && programs.front().second.Difference.Matches;
+      if (results_.Wanted()) {
+        if (programs.empty()) {
+          results_.Add(std::move(outcome), std::nullopt);
+        } else {
+          outcome.File = programs.front().first->File;
+          outcome.Failure.clear();
+          AddResult(std::move(outcome), programs.front().second);
+        }
+      }
       // An entry that could not be read has its note already.
       for (const PupilFile& file : pupil.Files) {
         if (file.IsProgram || !file.Readable) continue;
@@ -214,7 +261,7 @@ class CompareRun {
             Msg("{name}: this file is no program, so it is not judged.").With("name", name.Shown),
             language_);
         report.Listed(name, message);
-        if (page) page->Failed(shownPupil + ", " + file.File, message);
+        if (page) page->Failed(pupil.Name, shownPupil + ", " + file.File, message);
       }
     }
     return allMatch;
@@ -258,7 +305,7 @@ class CompareRun {
   }
 
   // The check's findings of the source, run alone as it was drawn.
-  std::uint64_t CountFindings(const std::string& source) {
+  FindingCounter CountFindings(const std::string& source) {
     FindingCounter counter;
     CheckHost host(task_.MoveLimit);
     ProgramCheck check(source, map_, counter);
@@ -266,7 +313,7 @@ class CompareRun {
         {source, files_.CommandFile, DefaultWriteFunction(), CommandFileLimitFor(source)}, host,
         nullptr, {&map_, &check});
     check.Finish();
-    return counter.Count();
+    return counter;
   }
 
   const RenderOptions& options_;
@@ -274,6 +321,7 @@ class CompareRun {
   const CompareFiles& files_;
   const Task task_;
   const ComparisonTarget target_;
+  ClassResults results_;
   SourceMap map_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "IntegerText.h"
@@ -11,90 +13,6 @@
 #include "LessonOptions.h"
 #include "PictureComparison.h"
 #include "Task.h"
-
-Message RenderUsage() {
-  // TRANSLATORS: the options, their values in capitals and the examples stay as they are; keep
-  // the lines within 80 columns.
-  return Msg(
-      "Usage: turtle-render [OPTION]... -o PICTURE SOURCE...\n"
-      "       turtle-render --check [-m N] [--color[=WHEN]] [--diagnostics-format=FORMAT]\n"
-      "                     SOURCE...\n"
-      "       turtle-render --trace [-m N] [-o PICTURE] SOURCE...\n"
-      "       turtle-render --compare TARGET [--diagnostics-format=FORMAT] [-o PICTURE]\n"
-      "                     [--report PAGE] SOURCE...\n"
-      "       turtle-render --make-task [OPTION]... -o TASK SOURCE...\n"
-      "       turtle-render --make-lesson [OPTION]... -o LESSON TASK...\n"
-      "\n"
-      "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
-      "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
-      "the next), and saves the picture.\n"
-      "\n"
-      "  -o, --output PICTURE        where to save the picture (replaced if it exists); its\n"
-      "                              extension picks the format: .bmp (also with none), .png,\n"
-      "                              .svg or .pdf; \"-\" writes to standard output, with\n"
-      "                              --format to say which\n"
-      "      --format FORMAT         bmp, png, svg or pdf, whatever the extension\n"
-      "  -m, --move-limit N          forward moves allowed per program (default 1000000);\n"
-      "                              0 or less draws nothing\n"
-      "      --check                 draw nothing; report what the programs do that their\n"
-      "                              writer probably did not mean: each finding as\n"
-      "                              FILE:LINE:COLUMN: warning: ... (the column in bytes),\n"
-      "                              then its source line with ^~~~ under it and what to write\n"
-      "                              instead where that is known; then each source's count.\n"
-      "                              At most 1000 findings of a source are shown\n"
-      "      --color[=WHEN]          colour the report: auto (on a terminal, unless NO_COLOR\n"
-      "                              is set and not empty), always (also with no WHEN) or\n"
-      "                              never\n"
-      "      --diagnostics-format=FORMAT  text (the default) or json: one JSON document for\n"
-      "                              the whole run, laid out as turtle-render(1) describes\n"
-      "      --trace                 write a line for every word the run reads: where it\n"
-      "                              stands, the command and its numbers, and then the turtle's\n"
-      "                              position, heading, pen and colour, separated by tabs; and\n"
-      "                              a last line per program, FILE<TAB>stop<TAB>REASON, REASON\n"
-      "                              being end, move-limit N or paren-count N\n"
-      "      --compare TARGET        draw each source alone, from white with the pen as Clear\n"
-      "                              leaves it, and say whether its picture matches TARGET,\n"
-      "                              a task file or a 700 x 700 BMP or PNG picture, and what\n"
-      "                              is wrong with a picture that does not; with one source,\n"
-      "                              -o saves the picture with what is missing in blue and\n"
-      "                              what is extra in orange\n"
-      "      --report PAGE           with --compare: write one HTML page for the whole class,\n"
-      "                              those who need help first\n"
-      "      --make-task             write the picture of the sources, drawn as for -o, as a\n"
-      "                              task file to -o TASK, with the move limit of -m\n"
-      "      --title-cs TEXT, --title-en TEXT  the task's title in Czech and in English\n"
-      "      --instruction-cs TEXT, --instruction-en TEXT  what the pupil is to draw\n"
-      "      --tolerance N           how far apart ink may lie and still match (default 2)\n"
-      "      --allowance N           how many pixels may be missing, and how many extra\n"
-      "                              (default 5)\n"
-      "      --colour-counts         the task compares each colour on its own too\n"
-      "      --hint-cs TEXT, --hint-en TEXT  a hint the pupil may open after a picture that\n"
-      "                              does not match; each given once per hint, in order\n"
-      "      --solution              put the sources' texts in the task as its solution,\n"
-      "                              which anyone who opens the task file can read\n"
-      "      --solution-after N      the page shows the solution after N attempts that did\n"
-      "                              not match (default: never)\n"
-      "      --id ID                 the task's or the lesson's id: letters, digits, - and _\n"
-      "      --make-lesson           write the task files TASK, in order, as a lesson file to\n"
-      "                              -o LESSON, with the titles, the introduction and the id;\n"
-      "                              a task without an id gets one made from its title\n"
-      "      --intro-cs TEXT, --intro-en TEXT  the lesson's introduction\n"
-      "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
-      "                              (default: a private temporary file, removed afterwards)\n"
-      "  -h, --help                  show this help\n"
-      "\n"
-      "A program whose command file would pass 1 GiB is refused.\n"
-      "\n"
-      "Examples:\n"
-      "  turtle-render -o star.png examples/star.txt\n"
-      "  turtle-render --check examples/*.txt\n"
-      "  turtle-render --check --diagnostics-format=json prog.txt\n"
-      "  turtle-render --trace -m 10 examples/soubor.txt\n"
-      "\n"
-      "Exit status: 0 on success, 1 when a program or the picture cannot be read or written (and,\n"
-      "with --check, when anything is reported; with --compare, when a picture does not match),\n"
-      "2 on a usage error (and with --compare, a target that cannot be read).\n");
-}
 
 EUsageError::EUsageError(::Message text) : Exception(Format(text, {})), text_(std::move(text)) {}
 
@@ -132,6 +50,23 @@ ColourWhen ColourNamed(const std::string& name) {
   if (name == "always") return ColourWhen::Always;
   if (name == "never") return ColourWhen::Never;
   throw EUsageError(Msg("unknown --color {value} (auto, always or never)").With("value", name));
+}
+
+ClassOrder OrderNamed(const std::string& name) {
+  if (name == "help") return ClassOrder::Help;
+  if (name == "name") return ClassOrder::Name;
+  throw EUsageError(Msg("unknown --order {value} (help or name)").With("value", name));
+}
+
+// A grade: a number of 0 or more, with a decimal point or comma.
+double PointsNamed(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  const double points = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(points) || points < 0) {
+    throw EUsageError(Msg("--points needs a number of 0 or more: {value}").With("value", text));
+  }
+  return points;
 }
 
 DiagnosticsFormat DiagnosticsFormatNamed(const std::string& name) {
@@ -183,6 +118,13 @@ enum LongOnly {
   kMakeLesson,
   kIntroductionCzech,
   kIntroductionEnglish,
+  kResults,
+  kOrder,
+  kFeedback,
+  kMoodleWorksheet,
+  kMoodleGrades,
+  kMoodleColumns,
+  kPoints,
 };
 
 const option kOptions[] = {
@@ -212,6 +154,13 @@ const option kOptions[] = {
     {"make-lesson", no_argument, nullptr, kMakeLesson},
     {"intro-cs", required_argument, nullptr, kIntroductionCzech},
     {"intro-en", required_argument, nullptr, kIntroductionEnglish},
+    {"results", required_argument, nullptr, kResults},
+    {"order", required_argument, nullptr, kOrder},
+    {"feedback", required_argument, nullptr, kFeedback},
+    {"moodle-worksheet", required_argument, nullptr, kMoodleWorksheet},
+    {"moodle-grades", required_argument, nullptr, kMoodleGrades},
+    {"moodle-columns", required_argument, nullptr, kMoodleColumns},
+    {"points", required_argument, nullptr, kPoints},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
@@ -222,6 +171,32 @@ bool ColoursWanted(ColourWhen when, bool terminal, const char* noColor) {
   if (when != ColourWhen::Auto) return when == ColourWhen::Always;
   return terminal && !(noColor && *noColor);
 }
+
+namespace {
+
+// The options of a class's results go with --compare, and with each other as they must.
+void CheckClassResults(RenderOptions& options, const std::optional<ClassOrder>& order,
+                       bool comparing) {
+  const bool worksheet = !options.MoodleWorksheet.empty() || !options.MoodleGrades.empty();
+  if (!comparing && (!options.Results.empty() || !options.Feedback.empty() || worksheet)) {
+    throw EUsageError(
+        Msg("--results, --feedback, --moodle-worksheet and --moodle-grades go with --compare"));
+  }
+  if (options.MoodleWorksheet.empty() != options.MoodleGrades.empty()) {
+    throw EUsageError(
+        Msg("--moodle-worksheet and --moodle-grades go together: the worksheet "
+            "read and the one written"));
+  }
+  if ((options.MoodleColumns || options.Points) && !worksheet) {
+    throw EUsageError(Msg("--moodle-columns and --points go with --moodle-worksheet"));
+  }
+  if (order && options.Report.empty() && options.Results.empty()) {
+    throw EUsageError(Msg("--order goes with --report or --results"));
+  }
+  options.Order = order.value_or(ClassOrder::Help);
+}
+
+}  // namespace
 
 TSizeLimit CommandFileLimitFor(const std::string& source) {
   return {kCommandFileCap, source + ": the program is too long (its command file passes 1 GiB)"};
@@ -236,6 +211,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
 
   RenderOptions options;
   std::optional<PictureFormat> format;
+  std::optional<ClassOrder> order;
   optind = 0;  // start afresh, also when called more than once
   opterr = 0;  // the messages are ours
   const int argc = static_cast<int>(words.size());
@@ -329,6 +305,32 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kIntroductionEnglish:
         options.IntroductionEnglish = optarg;
         break;
+      case kResults:
+        options.Results = optarg;
+        break;
+      case kOrder:
+        order = OrderNamed(optarg);
+        break;
+      case kFeedback:
+        options.Feedback = optarg;
+        break;
+      case kMoodleWorksheet:
+        options.MoodleWorksheet = optarg;
+        break;
+      case kMoodleGrades:
+        options.MoodleGrades = optarg;
+        break;
+      case kMoodleColumns:
+        options.MoodleColumns = WorksheetColumnsNamed(optarg);
+        if (!options.MoodleColumns) {
+          throw EUsageError(Msg("--moodle-columns needs the headers of four columns, separated "
+                                "by commas (IDENTIFIER,GRADE,MODIFIED,COMMENTS): {value}")
+                                .With("value", optarg));
+        }
+        break;
+      case kPoints:
+        options.Points = PointsNamed(optarg);
+        break;
       case 'h':
         options.Help = true;
         break;
@@ -360,6 +362,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (!options.Report.empty() && !comparing) {
     throw EUsageError(Msg("--report goes with --compare"));
   }
+  CheckClassResults(options, order, comparing);
   if (comparing && options.Output == "-") {
     throw EUsageError(Msg(
         "--compare writes its verdicts to standard output, so the picture cannot go there too"));

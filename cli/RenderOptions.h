@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "Exception.h"
+#include "GradingWorksheet.h"
 #include "Message.h"
 #include "OutputFile.h"
 
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
 enum class ColourWhen { Auto, Always, Never };
 enum class DiagnosticsFormat { Text, Json };
+// The order of the class's page and results: those needing help first, or by name.
+enum class ClassOrder { Help, Name };
 
 struct RenderOptions {
   std::int32_t MoveLimit = 1000000;
@@ -27,6 +30,14 @@ struct RenderOptions {
   // with; --report: a page for the whole class.
   std::string CompareTarget;
   std::string Report;
+  // With --compare: the class's results out, and the order of the page and the results.
+  std::string Results;
+  std::string MoodleWorksheet;  // read, filled in and written to MoodleGrades
+  std::string MoodleGrades;
+  std::optional<WorksheetColumns> MoodleColumns;  // none: Moodle's English headers
+  std::optional<double> Points;                   // none: the row's maximum grade
+  std::string Feedback;
+  ClassOrder Order = ClassOrder::Help;
   // --make-task: the task written to Output, with these texts and settings.
   bool MakeTask = false;
   std::string TitleCzech;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CheckHost.h"
+#include "ClassResultError.h"
 #include "CompareRun.h"
 #include "CompareTarget.h"
 #include "Exception.h"
@@ -197,6 +198,10 @@ int main(int argc, char** argv) {
     if (options.MakeTask) return renderer.MakeTask(language);
     if (options.MakeLesson) return renderer.MakeLesson();
     return renderer.Draw();
+  } catch (const EClassResultError& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 1;
   } catch (const ETargetError& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());

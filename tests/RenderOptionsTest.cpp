@@ -128,6 +128,27 @@ TEST(RenderOptions, TaskHintsSolutionAndLesson) {
   EXPECT_EQ(lesson.Sources, (std::vector<std::string>{"a.task", "b.task"}));
 }
 
+TEST(RenderOptions, ClassResults) {
+  const auto results = ParseRenderOptions(
+      {"--compare", "house.task", "--results", "r.csv", "--feedback=f.zip", "--moodle-worksheet",
+       "w.csv", "--moodle-grades", "g.csv", "--moodle-columns",
+       "Identifikátor,Známka,\"Naposledy upraveno (známka)\",Komentáře", "--points", "7,5",
+       "--order", "name", "7A.zip"});
+  EXPECT_EQ(results.Results, "r.csv");
+  EXPECT_EQ(results.Feedback, "f.zip");
+  EXPECT_EQ(results.MoodleWorksheet, "w.csv");
+  EXPECT_EQ(results.MoodleGrades, "g.csv");
+  ASSERT_TRUE(results.MoodleColumns);
+  EXPECT_EQ(results.MoodleColumns->Modified, "Naposledy upraveno (známka)");
+  EXPECT_EQ(results.MoodleColumns->Comments, "Komentáře");
+  EXPECT_EQ(results.Points, 7.5);
+  EXPECT_EQ(results.Order, ClassOrder::Name);
+  const auto plain = ParseRenderOptions({"--compare", "t.task", "--report", "p.html", "a"});
+  EXPECT_EQ(plain.Order, ClassOrder::Help);
+  EXPECT_FALSE(plain.MoodleColumns);
+  EXPECT_FALSE(plain.Points);
+}
+
 TEST(RenderOptions, RefusesUnusableCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {},
@@ -182,6 +203,23 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"--make-lesson", "--instruction-cs", "a", "-o", "l.lesson", "a.task"},
       {"--make-lesson", "--tolerance", "3", "-o", "l.lesson", "a.task"},
       {"--make-task", "--intro-cs", "Ahoj", "-o", "t.task", "a"},
+      // a class's results
+      {"--results", "r.csv", "-o", "o.bmp", "a"},
+      {"--feedback", "f.zip", "--check", "a"},
+      {"--compare", "t.task", "--moodle-grades", "g.csv", "a"},
+      {"--compare", "t.task", "--moodle-worksheet", "w.csv", "a"},
+      {"--compare", "t.task", "--points", "3", "a"},
+      {"--compare", "t.task", "--moodle-columns", "a,b,c,d", "a"},
+      {"--compare", "t.task", "--moodle-worksheet", "w.csv", "--moodle-grades", "g.csv",
+       "--moodle-columns", "a,b,c", "a"},
+      {"--compare", "t.task", "--moodle-worksheet", "w.csv", "--moodle-grades", "g.csv", "--points",
+       "-1", "a"},
+      {"--compare", "t.task", "--moodle-worksheet", "w.csv", "--moodle-grades", "g.csv", "--points",
+       "ten", "a"},
+      {"--compare", "t.task", "--moodle-worksheet", "w.csv", "--moodle-grades", "g.csv", "--points",
+       "", "a"},
+      {"--compare", "t.task", "--results", "r.csv", "--order", "size", "a"},
+      {"--compare", "t.task", "--order", "name", "a"},
   };
   std::vector<std::string> manyHints = {"--make-task", "-o", "t.task", "a"};
   for (int hint = 0; hint <= 20; ++hint) manyHints.insert(manyHints.end(), {"--hint-en", "x"});
