@@ -23,7 +23,7 @@ std::string LeadingLetters(const std::string& text) {
   return letters;
 }
 
-std::string FoldedLetters(const std::string& text) {
+char FoldedLetter(char32_t codePoint) {
   // Czech letters with accents and the letters they are written on, small and capital.
   static constexpr std::pair<char32_t, char> kAccented[] = {
       {0xE1, 'a'},  {0x10D, 'c'}, {0x10F, 'd'}, {0xE9, 'e'},  {0x11B, 'e'}, {0xED, 'i'},
@@ -31,17 +31,20 @@ std::string FoldedLetters(const std::string& text) {
       {0x16F, 'u'}, {0xFD, 'y'},  {0x17E, 'z'}, {0xC1, 'a'},  {0x10C, 'c'}, {0x10E, 'd'},
       {0xC9, 'e'},  {0x11A, 'e'}, {0xCD, 'i'},  {0x147, 'n'}, {0xD3, 'o'},  {0x158, 'r'},
       {0x160, 's'}, {0x164, 't'}, {0xDA, 'u'},  {0x16E, 'u'}, {0xDD, 'y'},  {0x17D, 'z'}};
+  if (codePoint < 0x80 && std::isalpha(static_cast<int>(codePoint))) {
+    return static_cast<char>(std::tolower(static_cast<int>(codePoint)));
+  }
+  for (const auto& [accented, plain] : kAccented) {
+    if (accented == codePoint) return plain;
+  }
+  return 0;
+}
+
+std::string FoldedLetters(const std::string& text) {
   std::string letters;
   for (std::size_t at = 0; at < text.size();) {
     const auto character = DecodeUtf8(text, at);
-    if (!character) break;
-    char letter = 0;
-    if (character->CodePoint < 0x80 && std::isalpha(static_cast<int>(character->CodePoint))) {
-      letter = static_cast<char>(std::tolower(static_cast<int>(character->CodePoint)));
-    }
-    for (const auto& [accented, plain] : kAccented) {
-      if (accented == character->CodePoint) letter = plain;
-    }
+    const char letter = character ? FoldedLetter(character->CodePoint) : 0;
     if (letter == 0) break;
     letters += letter;
     at += character->Length;

@@ -12,6 +12,10 @@ std::string Shortened(const std::string& text);
 // The leading ASCII letters of text, in small letters ("FORWARD100" gives "forward").
 std::string LeadingLetters(const std::string& text);
 
+// An ASCII letter or a Czech one in small letters and without its accent ('Ř' gives 'r'); 0 for
+// any other character.
+char FoldedLetter(char32_t codePoint);
+
 // The leading letters of text, Czech ones among them, in small letters and without their
 // accents ("Dopředu(50)" gives "dopredu"), for looking words up.
 std::string FoldedLetters(const std::string& text);

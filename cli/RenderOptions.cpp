@@ -10,7 +10,9 @@
 
 #include "IntegerText.h"
 #include "Language.h"
+#include "LessonOptions.h"
 #include "PictureComparison.h"
+#include "Task.h"
 
 EUsageError::EUsageError(::Message text) : Exception(Format(text, {})), text_(std::move(text)) {}
 
@@ -108,6 +110,14 @@ enum LongOnly {
   kTolerance,
   kAllowance,
   kColourCounts,
+  kId,
+  kHintCzech,
+  kHintEnglish,
+  kSolution,
+  kSolutionAfter,
+  kMakeLesson,
+  kIntroductionCzech,
+  kIntroductionEnglish,
   kResults,
   kOrder,
   kFeedback,
@@ -136,6 +146,14 @@ const option kOptions[] = {
     {"tolerance", required_argument, nullptr, kTolerance},
     {"allowance", required_argument, nullptr, kAllowance},
     {"colour-counts", no_argument, nullptr, kColourCounts},
+    {"id", required_argument, nullptr, kId},
+    {"hint-cs", required_argument, nullptr, kHintCzech},
+    {"hint-en", required_argument, nullptr, kHintEnglish},
+    {"solution", no_argument, nullptr, kSolution},
+    {"solution-after", required_argument, nullptr, kSolutionAfter},
+    {"make-lesson", no_argument, nullptr, kMakeLesson},
+    {"intro-cs", required_argument, nullptr, kIntroductionCzech},
+    {"intro-en", required_argument, nullptr, kIntroductionEnglish},
     {"results", required_argument, nullptr, kResults},
     {"order", required_argument, nullptr, kOrder},
     {"feedback", required_argument, nullptr, kFeedback},
@@ -263,6 +281,30 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kColourCounts:
         options.ColourCounts = true;
         break;
+      case kId:
+        options.Id = optarg;
+        break;
+      case kHintCzech:
+        options.HintsCzech.push_back(optarg);
+        break;
+      case kHintEnglish:
+        options.HintsEnglish.push_back(optarg);
+        break;
+      case kSolution:
+        options.Solution = true;
+        break;
+      case kSolutionAfter:
+        options.SolutionAfter = PixelsNamed("--solution-after", optarg, kLatestSolution);
+        break;
+      case kMakeLesson:
+        options.MakeLesson = true;
+        break;
+      case kIntroductionCzech:
+        options.IntroductionCzech = optarg;
+        break;
+      case kIntroductionEnglish:
+        options.IntroductionEnglish = optarg;
+        break;
       case kResults:
         options.Results = optarg;
         break;
@@ -304,7 +346,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   options.Sources.assign(argv.begin() + optind, argv.end() - 1);
 
   if (options.Help) return options;
-  if (options.Sources.empty()) throw EUsageError(Msg("no source file given"));
+  if (options.Sources.empty()) {
+    throw EUsageError(options.MakeLesson ? Msg("no task file given") : Msg("no source file given"));
+  }
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
   }
@@ -326,6 +370,8 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (comparing && !options.Output.empty() && options.Sources.size() != 1) {
     throw EUsageError(Msg("with --compare, -o saves the difference of one source only"));
   }
+  CheckLessonOptions(options);
+  if (options.MakeLesson) return options;
   const bool texts = !options.TitleCzech.empty() || !options.TitleEnglish.empty() ||
                      !options.InstructionCzech.empty() || !options.InstructionEnglish.empty();
   if ((texts || options.ColourCounts) && !options.MakeTask) {

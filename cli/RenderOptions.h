@@ -47,6 +47,16 @@ struct RenderOptions {
   std::optional<int> Tolerance;  // none: the default, or the task file's
   std::optional<int> Allowance;
   bool ColourCounts = false;
+  // --make-task's id, hints and solution; --make-lesson: the task files of Sources written to
+  // Output as a lesson, with the titles above, the introduction and the id.
+  std::string Id;
+  std::vector<std::string> HintsCzech;
+  std::vector<std::string> HintsEnglish;
+  bool Solution = false;
+  std::optional<int> SolutionAfter;  // none: never shown
+  bool MakeLesson = false;
+  std::string IntroductionCzech;
+  std::string IntroductionEnglish;
   bool Help = false;
   std::vector<std::string> Sources;
 };

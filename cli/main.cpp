@@ -1,6 +1,6 @@
 // turtle-render: draws turtle programs without a window and saves the picture; checks programs
 // for what their writers probably did not mean; traces the turtle word by word; compares
-// pupils' pictures with a task's and makes task files.
+// pupils' pictures with a task's and makes task and lesson files.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 #include "HostSystem.h"
 #include "JsonReport.h"
 #include "Language.h"
+#include "LessonMaker.h"
 #include "PictureOutput.h"
 #include "ProgramCheck.h"
 #include "ProgramTrace.h"
@@ -26,6 +27,7 @@
 #include "SaveFile.h"
 #include "StrokeRecording.h"
 #include "TaskFile.h"
+#include "TaskMaker.h"
 #include "TemporaryFiles.h"
 #include "TemporaryFolder.h"
 #include "TextReport.h"
@@ -34,7 +36,7 @@
 
 namespace {
 
-// Draws, checks, compares or makes a task, as the options ask.
+// Draws, checks, compares or makes a task or a lesson, as the options ask.
 class Renderer {
  public:
   explicit Renderer(const RenderOptions& options)
@@ -74,7 +76,7 @@ class Renderer {
   }
 
   // Draws the sources as for a picture and writes what they draw as a task file.
-  int MakeTask() {
+  int MakeTask(const Language& language) {
     RendererHost host(options_.MoveLimit, nullptr);
     int widestPen = 0;
     RecordWidestPen(host.Canvas(), widestPen);
@@ -83,17 +85,32 @@ class Renderer {
                        host, nullptr);
     }
     Task task;
+    task.Id = options_.Id;
     task.Title = {options_.TitleCzech, options_.TitleEnglish};
     task.Instruction = {options_.InstructionCzech, options_.InstructionEnglish};
+    task.Hints = HintsOf(options_);
+    task.Solution = SolutionOf(options_);
+    task.SolutionAfter = options_.SolutionAfter;
     task.Target = host.Bitmap();
     task.MoveLimit = options_.MoveLimit;
     if (options_.Tolerance) task.Settings.Tolerance = *options_.Tolerance;
     if (options_.Allowance) task.Settings.Allowance = *options_.Allowance;
     task.Settings.ColourCounts = options_.ColourCounts;
     task.Settings.WidestPen = widestPen;
-    const std::string file = WriteTaskFile(task);
-    SaveFile(options_.Output,
-             std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+    Save(WriteTaskFile(task));
+    if (!task.Solution.empty()) {
+      // The teacher is to know before handing the file out.
+      const Message note = Msg("note: {name} holds the solution, which anyone who opens it, or a "
+                               "link or package made of it, can read")
+                               .With("name", options_.Output);
+      std::fprintf(stderr, "turtle-render: %s\n", Format(note, language).c_str());
+    }
+    return 0;
+  }
+
+  // Writes the task files of the sources, in order, as a lesson.
+  int MakeLesson() {
+    Save(WriteLessonFile(LessonOf(options_)));
     return 0;
   }
 
@@ -140,6 +157,11 @@ class Renderer {
     return IsTerminal(STDERR_FILENO) ? stderr : nullptr;
   }
 
+  void Save(const std::string& file) {
+    SaveFile(options_.Output,
+             std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()));
+  }
+
   void Run(const std::string& source, const TurtleRunWatch& watch) {
     RunTurtleProgram({source, commandFile_, DefaultWriteFunction(), CommandFileLimitFor(source)},
                      host_, nullptr, watch);
@@ -173,7 +195,8 @@ int main(int argc, char** argv) {
     Renderer renderer(options);
     if (options.Check) return renderer.Check(language);
     if (!options.CompareTarget.empty()) return renderer.Compare(language);
-    if (options.MakeTask) return renderer.MakeTask();
+    if (options.MakeTask) return renderer.MakeTask(language);
+    if (options.MakeLesson) return renderer.MakeLesson();
     return renderer.Draw();
   } catch (const EClassResultError& error) {
     std::fflush(stdout);
@@ -183,6 +206,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
     return 2;
+  } catch (const ETaskFileError& error) {
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 1;
+  } catch (const ELessonFileError& error) {
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 1;
   } catch (const Exception& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "turtle-render: %s\n", error.Message().c_str());

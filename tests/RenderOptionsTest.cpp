@@ -100,6 +100,34 @@ TEST(RenderOptions, CompareAndMakeTask) {
   EXPECT_EQ(task.Output, "house.task");
 }
 
+TEST(RenderOptions, TaskHintsSolutionAndLesson) {
+  const auto task = ParseRenderOptions(
+      {"--make-task", "--id", "house_1", "--hint-cs", "Střecha je na konci.", "--hint-en",
+       "The roof comes last.", "--hint-cs=Dvě šikmé strany.", "--hint-en", "Two sloping sides.",
+       "--solution", "--solution-after", "3", "-o", "house.task", "a.txt", "b.txt"});
+  EXPECT_EQ(task.Id, "house_1");
+  EXPECT_EQ(task.HintsCzech,
+            (std::vector<std::string>{"Střecha je na konci.", "Dvě šikmé strany."}));
+  EXPECT_EQ(task.HintsEnglish,
+            (std::vector<std::string>{"The roof comes last.", "Two sloping sides."}));
+  EXPECT_TRUE(task.Solution);
+  EXPECT_EQ(task.SolutionAfter, 3);
+  const auto czechOnly = ParseRenderOptions(
+      {"--make-task", "--hint-cs", "a", "--hint-cs", "b", "--solution", "-o", "t.task", "a"});
+  EXPECT_EQ(czechOnly.HintsCzech.size(), 2u);
+  EXPECT_TRUE(czechOnly.HintsEnglish.empty());
+  EXPECT_EQ(czechOnly.SolutionAfter, std::nullopt);
+  const auto lesson = ParseRenderOptions({"--make-lesson", "--title-cs", "Tvary", "--intro-cs",
+                                          "Dnes tvary.", "--intro-en", "Shapes today.", "--id",
+                                          "shapes", "-o", "shapes.lesson", "a.task", "b.task"});
+  EXPECT_TRUE(lesson.MakeLesson);
+  EXPECT_EQ(lesson.TitleCzech, "Tvary");
+  EXPECT_EQ(lesson.IntroductionCzech, "Dnes tvary.");
+  EXPECT_EQ(lesson.IntroductionEnglish, "Shapes today.");
+  EXPECT_EQ(lesson.Id, "shapes");
+  EXPECT_EQ(lesson.Sources, (std::vector<std::string>{"a.task", "b.task"}));
+}
+
 TEST(RenderOptions, ClassResults) {
   const auto results = ParseRenderOptions(
       {"--compare", "house.task", "--results", "r.csv", "--feedback=f.zip", "--moodle-worksheet",
@@ -156,6 +184,25 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"--make-task", "a"},
       {"--make-task", "-o", "-", "a"},
       {"--colour-counts", "-o", "o.bmp", "a"},
+      {"--hint-cs", "Otoč se.", "-o", "o.bmp", "a"},
+      {"--solution", "-o", "o.bmp", "a"},
+      {"--make-task", "--solution-after", "2", "-o", "t.task", "a"},
+      {"--make-task", "--solution", "--solution-after", "-1", "-o", "t.task", "a"},
+      {"--make-task", "--solution", "--solution-after", "1001", "-o", "t.task", "a"},
+      {"--make-task", "--solution", "--solution-after", "never", "-o", "t.task", "a"},
+      {"--make-task", "--hint-cs", "a", "--hint-cs", "b", "--hint-en", "a", "-o", "t.task", "a"},
+      {"--make-task", "--id", "a house", "-o", "t.task", "a"},
+      {"--make-task", "--id", std::string(65, 'a'), "-o", "t.task", "a"},
+      {"--id", "house", "-o", "o.bmp", "a"},
+      {"--make-lesson", "-o", "l.lesson"},
+      {"--make-lesson", "a.task"},
+      {"--make-lesson", "-o", "-", "a.task"},
+      {"--make-lesson", "--make-task", "-o", "l.lesson", "a.task"},
+      {"--make-lesson", "--compare", "t.task", "a.task"},
+      {"--make-lesson", "--hint-cs", "a", "-o", "l.lesson", "a.task"},
+      {"--make-lesson", "--instruction-cs", "a", "-o", "l.lesson", "a.task"},
+      {"--make-lesson", "--tolerance", "3", "-o", "l.lesson", "a.task"},
+      {"--make-task", "--intro-cs", "Ahoj", "-o", "t.task", "a"},
       // a class's results
       {"--results", "r.csv", "-o", "o.bmp", "a"},
       {"--feedback", "f.zip", "--check", "a"},
@@ -174,9 +221,12 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"--compare", "t.task", "--results", "r.csv", "--order", "size", "a"},
       {"--compare", "t.task", "--order", "name", "a"},
   };
+  std::vector<std::string> manyHints = {"--make-task", "-o", "t.task", "a"};
+  for (int hint = 0; hint <= 20; ++hint) manyHints.insert(manyHints.end(), {"--hint-en", "x"});
   for (const auto& arguments : bad) {
     EXPECT_THROW(ParseRenderOptions(arguments), EUsageError) << testing::PrintToString(arguments);
   }
+  EXPECT_THROW(ParseRenderOptions(manyHints), EUsageError);
   try {
     ParseRenderOptions({"-o", "o.ico", "a"});
   } catch (const EUsageError& error) {

@@ -57,6 +57,56 @@ TEST(TaskFile, WrittenAndReadBackIsTheSameTask) {
   }
 }
 
+// The keys a task may go without: written where the task has them, read back the same, and a
+// file without them reads as one written before they were there.
+TEST(TaskFile, IdHintsAndSolutionRoundTripAndAreLeftOutWhereThereAreNone) {
+  Task full = TaskOf("p(2) f(100)", false);
+  full.Id = "house_2-b";
+  full.Hints = {{"Začni střechou.", "Start with the roof."}, {"", "Only in English."}};
+  full.Solution = {"p(2)\nf(100)\n", "ri(90) f(50)\r\n", ""};
+  full.SolutionAfter = 0;
+  Task withoutAfter = full;
+  withoutAfter.SolutionAfter.reset();
+  for (const Task& task : {full, withoutAfter}) {
+    const Task read = ReadTaskFile(WriteTaskFile(task), "task.json");
+    EXPECT_EQ(read.Id, task.Id);
+    EXPECT_EQ(read.Hints, task.Hints);
+    EXPECT_EQ(read.Solution, task.Solution);
+    EXPECT_EQ(read.SolutionAfter, task.SolutionAfter);
+  }
+  const nlohmann::json plain = nlohmann::json::parse(WriteTaskFile(TaskOf("p(2) f(100)", false)));
+  for (const char* key : {"id", "hints", "solution", "solution_after"}) {
+    EXPECT_FALSE(plain.contains(key)) << key;
+  }
+  const Task read = ReadTaskFile(plain.dump(), "task.json");
+  EXPECT_TRUE(read.Id.empty());
+  EXPECT_TRUE(read.Hints.empty());
+  EXPECT_TRUE(read.Solution.empty());
+  EXPECT_FALSE(read.SolutionAfter.has_value());
+}
+
+// A reader of version 1 passes over keys it does not know, so a later writer can add some.
+TEST(TaskFile, UnknownKeysAreIgnored) {
+  nlohmann::json document = nlohmann::json::parse(WriteTaskFile(TaskOf("p(2) f(100)", false)));
+  document["drawn_by"] = {{"name", "Eva"}, {"year", 2027}};
+  document["hints_later"] = 5;
+  const Task read = ReadTaskFile(document.dump(), "task.json");
+  EXPECT_EQ(read.Title.English, "A house");
+  EXPECT_EQ(InkOf(read.Target).Ink, InkOf(DrawProgram("p(2) f(100)")).Ink);
+}
+
+// nlohmann's writer refuses text that is not UTF-8; the task's writer says so as its own error.
+TEST(TaskFile, TextThatIsNotUtf8IsRefusedOnWriting) {
+  Task task = TaskOf("p(2) f(100)", false);
+  task.Solution = {
+      "p(2) if(0){ Dome\xe8"
+      "ek }"};
+  EXPECT_THROW(WriteTaskFile(task), ETaskFileError);
+  task.Solution.clear();
+  task.Hints = {{"\xff", ""}};
+  EXPECT_THROW(WriteTaskFile(task), ETaskFileError);
+}
+
 // An edge of the picture inked, and one picture all ink: runs at the ends and long runs.
 TEST(TaskFile, InkRunsRoundTripAtTheEdges) {
   for (const std::string program : {"", "p(3) f(1000)", "p(2000) f(10)"}) {
@@ -82,7 +132,10 @@ TEST(TaskFile, Base64RoundTripsEveryLength) {
 
 TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
   using Json = nlohmann::ordered_json;
-  const Json good = Json::parse(WriteTaskFile(TaskOf("p(2) c(9,9,9) f(100)", true)));
+  Task task = TaskOf("p(2) c(9,9,9) f(100)", true);
+  task.Solution = {"p(2) c(9,9,9) f(100)"};
+  task.SolutionAfter = 3;
+  const Json good = Json::parse(WriteTaskFile(task));
   const auto changed = [&good](const char* field, const Json& value) {
     Json document = good;
     document[field] = value;
@@ -121,6 +174,25 @@ TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
       {changed("colours", Json::array({"#+1+2+3"})), "{name} is a damaged task file"},
       {changed("colours", Json::array()), "{name} is a damaged task file"},
       {changed("ink_colours", inkColours + "AAAA"), "{name} is a damaged task file"},
+      {changed("id", ""), "{name} is a damaged task file"},
+      {changed("id", "a house"), "{name} is a damaged task file"},
+      {changed("id", "domeček"), "{name} is a damaged task file"},
+      {changed("id", std::string(65, 'a')), "{name} is a damaged task file"},
+      {changed("id", 7), "{name} is a damaged task file"},
+      {changed("hints", "Začni střechou."), "{name} is a damaged task file"},
+      {changed("hints", Json::array({"Začni"})), "{name} is a damaged task file"},
+      {changed("hints", Json::array({Json{{"cs", "Začni"}}})), "{name} is a damaged task file"},
+      {changed("hints", Json(std::vector<Json>(21, Json{{"cs", ""}, {"en", ""}}))),
+       "{name} is a damaged task file"},
+      {changed("solution", Json::array()), "{name} is a damaged task file"},
+      {changed("solution", "p(2) f(100)"), "{name} is a damaged task file"},
+      {changed("solution", Json::array({"p(2)", 5})), "{name} is a damaged task file"},
+      {changed("solution", Json::array({std::string(kLongestSolution, ' '), "f"})),
+       "{name} is a damaged task file"},
+      {changed("solution_after", -1), "{name} is a damaged task file"},
+      {changed("solution_after", kLatestSolution + 1), "{name} is a damaged task file"},
+      {changed("solution_after", "3"), "{name} is a damaged task file"},
+      {without("solution"), "{name} is a damaged task file"},
   };
   for (const Case& c : cases) {
     try {
@@ -130,6 +202,37 @@ TEST(TaskFile, DamagedOrForeignFilesAreErrors) {
       EXPECT_TRUE(std::string(error.Text().Id).starts_with(c.reason)) << error.Text().Id << "\n"
                                                                       << c.text.substr(0, 200);
       EXPECT_EQ(error.Message().rfind("task.json ", 0), 0u) << error.Message();
+    }
+  }
+}
+
+// A damaged key that a task may go without is named in the error, as the others are.
+TEST(TaskFile, ADamagedOptionalKeyIsNamed) {
+  using Json = nlohmann::ordered_json;
+  Task task = TaskOf("p(2) f(100)", false);
+  task.Solution = {"p(2) f(100)"};
+  const Json good = Json::parse(WriteTaskFile(task));
+  struct Case {
+    const char* key;
+    Json value;
+  };
+  const Case cases[] = {
+      {"id", "a b"},
+      {"hints", Json::array({Json{{"cs", "Začni"}}})},
+      {"hints", Json::array({Json{{"cs", "Začni"}, {"en", 1}}})},
+      {"solution", Json::array({Json::array()})},
+      {"solution_after", 1.5},
+  };
+  for (const Case& c : cases) {
+    Json document = good;
+    document[c.key] = c.value;
+    try {
+      ReadTaskFile(document.dump(), "task.json");
+      ADD_FAILURE() << "read: " << c.key << " " << c.value.dump();
+    } catch (const ETaskFileError& error) {
+      EXPECT_EQ(error.Message(), std::string("task.json is a damaged task file: its \"") + c.key +
+                                     "\" cannot be read")
+          << c.value.dump();
     }
   }
 }

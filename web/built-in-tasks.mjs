@@ -1,6 +1,6 @@
 // The page's built-in tasks, made at build time from tasks/tasks.json: each reference program is
-// drawn by turtle-render --make-task into a task file, and only the task files go into the page,
-// so the solutions cannot be read out of it. The page's scripts import them, in the list's order
+// drawn by turtle-render --make-task into a task file with the task's id, texts and hints, and
+// only the task files go into the page, so the solutions cannot be read out of it. The page's scripts import them, in the list's order
 // from easy to hard, as the module "built-in-tasks".
 import { execFile } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -15,9 +15,11 @@ const run = promisify(execFile);
 function makeTask(maker, task, folder, output) {
   const options = [
     "--make-task",
+    ...["--id", task.id],
     ...["--title-cs", task.title.cs, "--title-en", task.title.en],
     ...["--instruction-cs", task.instruction.cs, "--instruction-en", task.instruction.en],
     ...(task.colour ? ["--colour-counts"] : []),
+    ...(task.hints ?? []).flatMap((hint) => ["--hint-cs", hint.cs, "--hint-en", hint.en]),
     "-o",
     output,
     join(folder, task.program),
