@@ -151,6 +151,12 @@ FilledWorksheet FillWorksheet(std::string_view worksheet, const WorksheetFilling
   // not the forms of Moodle's other languages ("pátek, 18. prosince 2026, 5.30"), so the time is
   // written in English whatever the worksheet's language.
   const std::string now = MoodleTimeText(filling.Now);
+  // Without points of the teacher's, a match gets the row's maximum, which only that column says.
+  if (!filling.Points && columns.Maximum == kNone)
+    throw EClassResultError(
+        Msg("{path}: the worksheet has no column \"Maximum Grade\", so the points for a "
+            "picture that matches are not known: give them with --points N.")
+            .With("path", filling.Name));
   FilledWorksheet filled;
   std::vector<bool> graded(filling.Grades.size(), false);
   for (std::size_t at = 1; at < table.Rows.size(); ++at) {
@@ -177,7 +183,13 @@ FilledWorksheet FillWorksheet(std::string_view worksheet, const WorksheetFilling
       maximumText = row.Fields[columns.Maximum].Value;
       maximum = GradeIn(maximumText);
     }
-    double points = filling.Points.value_or(maximum.value_or(1));
+    if (!filling.Points && !maximum) {
+      filled.Notes.push_back(Msg("{identifier}: the row's maximum grade is no number, and no "
+                                 "points were given, so the row is left as it was.")
+                                 .With("identifier", identifier));
+      continue;
+    }
+    double points = filling.Points.value_or(*maximum);
     if (maximum) points = std::min(points, *maximum);
     if (!pupil.Matches) points = 0;
     SetField(row, columns.Grade, GradeText(points, maximumText));

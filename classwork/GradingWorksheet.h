@@ -39,7 +39,8 @@ struct WorksheetFilling {
   std::string Name;  // the worksheet's, for the messages
   WorksheetColumns Columns;
   ColumnNaming Naming = ColumnNaming::Option;
-  // For a match (0 otherwise); none: the row's "Maximum Grade", or 1 where it has none.
+  // For a match (0 otherwise); none: the row's "Maximum Grade" (a worksheet without that
+  // column is refused, a row without a number there left as it was).
   std::optional<double> Points;
   WorksheetTime Now;
   std::vector<WorksheetGrade> Grades;

@@ -87,10 +87,9 @@ TEST(GradingWorksheet, GradesByTheParticipantNumberAndPointsOnlyForAMatch) {
       {7.5, true, "\"10,00\"", "7,50"},
       {3, true, "", "3"},
       {3, true, "-", "3"},
-      // no points given: the row's maximum, or 1 without one
+      // no points given: the row's maximum
       {std::nullopt, true, "10.00", "10"},
       {std::nullopt, true, "\"7,5\"", "7,50"},
-      {std::nullopt, true, "", "1"},
       {std::nullopt, false, "10.00", "0"},
   };
   for (const auto& example : cases) {
@@ -104,6 +103,26 @@ TEST(GradingWorksheet, GradesByTheParticipantNumberAndPointsOnlyForAMatch) {
     EXPECT_EQ(Row(filled, 1)[2], example.Grade);
     EXPECT_TRUE(filled.Notes.empty());
   }
+}
+
+TEST(GradingWorksheet, WithoutPointsOnlyARowsMaximumGrades) {
+  WorksheetFilling filling = Filling();
+  filling.Points.reset();
+  filling.Grades = {{"Jan", "101", true, "c"}};
+  const std::string columns = "Identifier,Grade,Last modified (grade),Feedback comments";
+  try {
+    FillWorksheet(columns + "\nParticipant 101,,-,\n", filling);
+    ADD_FAILURE() << "a worksheet without its maximum grade was filled without points";
+  } catch (const EClassResultError& error) {
+    EXPECT_NE(error.Message().find("\"Maximum Grade\""), std::string::npos) << error.Message();
+  }
+  const FilledWorksheet filled =
+      FillWorksheet(columns + ",Maximum Grade\nParticipant 101,,-,,-\n", filling);
+  EXPECT_EQ(Row(filled, 1)[1], "");
+  ASSERT_EQ(filled.Notes.size(), 1u);
+  EXPECT_NE(Format(filled.Notes[0], Language{})
+                .find("Participant 101: the row's maximum grade is no number"),
+            std::string::npos);
 }
 
 TEST(GradingWorksheet, FindsColumnsInAnotherLanguageByTheTeachersNames) {
