@@ -123,9 +123,9 @@ std::optional<FindingNote> ProgramCheck::PythonImport() const {
 // A file that is no plain text is one mistake, said once at its start: the rest is silenced.
 void ProgramCheck::CheckFileForm() {
   const std::string start = bytes_->Read(0, 5);
-  Finding finding{{1, 1, 1}, "", Message{}, std::nullopt, std::nullopt};
+  Finding finding{{1, 1, 1}, {}, Message{}, std::nullopt, std::nullopt};
   if (LooksLikeUtf16(start)) {
-    finding.Kind = "utf16-file";
+    finding.Kind = FindingKind::Utf16File;
     finding.Place.EndColumn = 2;
     finding.Text = Msg("This file cannot be read: save it as plain text.");
     finding.Note = FindingNote{
@@ -133,19 +133,19 @@ void ProgramCheck::CheckFileForm() {
         Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
   } else if (start.starts_with("{\\rtf") || start.starts_with("PK\x03\x04")) {
     // A word processor's file: RTF, or a document packed as a ZIP file (.docx, .odt).
-    finding.Kind = "word-processor-file";
+    finding.Kind = FindingKind::WordProcessorFile;
     finding.Place.EndColumn = start.starts_with("PK") ? 2 : 5;
     finding.Text = Msg("This file is a word processor's document: save it as plain text.");
     finding.Note = FindingNote{
         finding.Place, Msg("Its formatting is read as commands, so the program does not run as "
                            "written.")};
   } else if (const auto python = PythonImport()) {
-    finding.Kind = "python-program";
+    finding.Kind = FindingKind::PythonProgram;
     finding.Place = python->Place;
     finding.Text = Msg("This is a Python program, but here commands look like f(100) and ri(90).");
     finding.Note = FindingNote{finding.Place, Msg("The rest of the file is not checked.")};
   } else if (const auto numbered = NumberedLines()) {
-    finding.Kind = "numbered-lines";
+    finding.Kind = FindingKind::NumberedLines;
     finding.Place = numbered->Place;
     finding.Text = Msg("The lines are numbered: delete the numbers at their starts.");
     finding.Note = FindingNote{finding.Place, Msg("Each number is read as a word that does "
@@ -194,7 +194,8 @@ void ProgramCheck::WordDone(const RunContext& run) {
     if (!openBraces_.empty()) {
       openBraces_.pop_back();
     } else if (!leftOver_) {
-      Finding finding = At(WordSpan(), "stray-brace", Msg("'}' has no '{' before it: delete it."));
+      Finding finding =
+          At(WordSpan(), FindingKind::StrayBrace, Msg("'}' has no '{' before it: delete it."));
       finding.Note = NoteAt(WordSpan(), Msg("It does nothing, but it still uses up a ')'."));
       Report(std::move(finding));
     }
@@ -248,7 +249,7 @@ void ProgramCheck::FollowDrawing(const RunContext& run) {
   offPicture_ = true;
   const Span move = CommandSpan(wordOffset_);
   Finding finding =
-      At(move, "off-picture",
+      At(move, FindingKind::OffPicture,
          Msg("'{word}' moves the turtle off the picture: nothing of this move is seen.")
              .With("word", Shortened(move.Text)));
   // TRANSLATORS: the numbers are the turtle's places in pixels, (x, y) from the top left.
@@ -274,13 +275,13 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
     if (leftOverFinding_) CompleteLeftOver(nullptr);
     if (wordsRead_ == 0 && limit <= 0) {
       nothingDrawnSaid_ = true;
-      Report(At(next, "nothing-drawn",
+      Report(At(next, FindingKind::NothingDrawn,
                 Msg("The move limit is {number}, so nothing is drawn: make it more than 0.")
                     .With("number", limit)));
       return;
     }
     Finding finding =
-        At(next, "move-limit-stop",
+        At(next, FindingKind::MoveLimitStop,
            Msg("The move limit, {number}, stops the program here.").With("number", limit));
     finding.Note = NoteAt(next, Msg("This command and those after it are not carried out."));
     Report(std::move(finding));
@@ -302,7 +303,7 @@ void ProgramCheck::ReportStop() {
   if (stop_->BeforeLeftOver && wordsPastStop_ == 1) return;
   if (cause_) {
     auto explains = [&](const HeldFinding& held) {
-      return held.Origin == cause_->Word && held.Found.Kind != "word-cut";
+      return held.Origin == cause_->Word && held.Found.Kind != FindingKind::WordCut;
     };
     const auto cause = std::find_if(held_.begin(), held_.end(), explains);
     if (cause != held_.end()) {
@@ -327,7 +328,7 @@ void ProgramCheck::ReportStop() {
   if (wordsRead_ == wordsPastStop_) {
     nothingDrawnSaid_ = true;
     Finding finding =
-        At(next, "paren-count-stop",
+        At(next, FindingKind::ParenCountStop,
            Msg("The program has no ')', so nothing runs: write commands like f(100)."));
     finding.Note = NoteAt(next, Msg("The program carries out one word for each ')' it has."));
     Report(std::move(finding));
@@ -335,13 +336,13 @@ void ProgramCheck::ReportStop() {
   }
   // The word the run stops at, where a finding on it says what is wrong with it.
   const auto atStop = std::find_if(held_.begin(), held_.end(), [&](const HeldFinding& held) {
-    return held.Origin == stop_->Offset && held.Found.Kind != "word-cut";
+    return held.Origin == stop_->Offset && held.Found.Kind != FindingKind::WordCut;
   });
   if (atStop != held_.end()) {
     atStop->Found.Note = NoteAt(next, StopCountNote());
     return;
   }
-  Finding finding = At(next, "paren-count-stop", StopMessage());
+  Finding finding = At(next, FindingKind::ParenCountStop, StopMessage());
   finding.Note = NoteAt(next, StopCountNote());
   Report(std::move(finding));
 }
@@ -404,7 +405,7 @@ void ProgramCheck::ReportNothingDrawn() {
   };
   const Span start{0, {1, 1}, ""};
   if (wordsRead_ == 0) {
-    report(At(start, "nothing-drawn",
+    report(At(start, FindingKind::NothingDrawn,
               bytes_->Available() && bytes_->Size() == 0
                   ? Msg("The file is empty, so nothing is drawn.")
                   : Msg("The file holds no command, so nothing is drawn.")));
@@ -413,7 +414,7 @@ void ProgramCheck::ReportNothingDrawn() {
   if (!firstMove_) {
     // Moves that the early stop left out, or that a hint writes: the note of the cause says so.
     if (movesPastStop_ > 0 || HintMoves()) return;
-    report(At(start, "nothing-drawn",
+    report(At(start, FindingKind::NothingDrawn,
               Msg("No f is carried out, so the turtle never moves and nothing is drawn.")));
     return;
   }
@@ -423,7 +424,7 @@ void ProgramCheck::ReportNothingDrawn() {
     const Span penUp = CommandSpan(*lastPenUp_);
     const std::string hint =
         "p(" + std::to_string(lastPenUpWidth_ < 0 ? -std::int64_t{lastPenUpWidth_} : 1) + ")";
-    Finding finding = At(penUp, "nothing-drawn",
+    Finding finding = At(penUp, FindingKind::NothingDrawn,
                          Msg("'{word}' lifts the pen, so nothing is drawn: write {hint}.")
                              .With("word", Shortened(penUp.Text))
                              .With("hint", hint));
@@ -433,7 +434,7 @@ void ProgramCheck::ReportNothingDrawn() {
   }
   if (!penEverDown_) {
     if (penSwallowed_) return;  // the finding that swallowed the p says so
-    Finding finding = At(*firstMove_, "nothing-drawn",
+    Finding finding = At(*firstMove_, FindingKind::NothingDrawn,
                          Msg("The pen is up: put it down with p(1) before the first f."));
     finding.Note =
         NoteAt(*firstMove_, Msg("The turtle starts with its pen up, so nothing is drawn."));
@@ -442,7 +443,7 @@ void ProgramCheck::ReportNothingDrawn() {
   }
   if (drew_ && lastWhite_) {
     const Span white = CommandSpan(*lastWhite_);
-    Finding finding = At(white, "nothing-drawn",
+    Finding finding = At(white, FindingKind::NothingDrawn,
                          Msg("'{word}' makes the pen white, like the picture: nothing can be seen.")
                              .With("word", Shortened(white.Text)));
     if (white.Text.starts_with("c(") && white.Text.ends_with(")")) finding.Hint = "c(0,0,0)";
@@ -450,7 +451,7 @@ void ProgramCheck::ReportNothingDrawn() {
     return;
   }
   if (offPicture_) return;  // said where the turtle went
-  report(At(*firstMove_, "nothing-drawn",
+  report(At(*firstMove_, FindingKind::NothingDrawn,
             Msg("Every move made with the pen down has length 0, so nothing is drawn.")));
 }
 
@@ -472,7 +473,7 @@ void ProgramCheck::ReportUnclosedEnd() {
                   [&](const HeldFinding& held) { return held.Origin == wordOffset_; })) {
     return;
   }
-  Finding finding = At(command, "missing-paren",
+  Finding finding = At(command, FindingKind::MissingParen,
                        Msg("'{word}' is missing its ')': write {hint}.")
                            .With("word", Shortened(text))
                            .With("hint", text + ")"));
@@ -488,7 +489,7 @@ void ProgramCheck::Finish() {
   ReportStop();
   if (outcome_.Stop == RunEnd::End || (stop_ && !pastStopCut_)) {
     for (const std::uint64_t offset : openBraces_) {
-      Report(At(SpanAt(offset, SourceEnd(offset, 1)), "open-brace",
+      Report(At(SpanAt(offset, SourceEnd(offset, 1)), FindingKind::OpenBrace,
                 Msg("'{' is never closed: add '}' after its commands.")));
     }
   }
@@ -506,7 +507,7 @@ FindingPlace PlaceOf(const SourcePlace& place, std::uint64_t length) {
 
 }  // namespace
 
-Finding ProgramCheck::At(const Span& span, const char* kind, Message text) const {
+Finding ProgramCheck::At(const Span& span, FindingKind kind, Message text) const {
   return {PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt};
 }
 

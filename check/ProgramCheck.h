@@ -5,51 +5,8 @@
 // names the mistake and what to write instead; what the run did because of it is its note.
 // Where the count of ")" ends the run early, the rest is read on as the run would read it with
 // ")" enough, so that one round of mending is enough: the findings are held until the whole
-// text is read, and the stop goes into the note of the mistake that caused it.
-//
-// The kinds of finding, one line each (their names are stable; the report and the man page
-// list them from here):
-//   unknown-word          a word that is no command, or another language's word that runs as
-//                         one it does not mean (pravo(90)); a hint where another turtle
-//                         language's word, a Czech word or a typo is behind it
-//   capital-letters       a command written in capitals: commands are small letters
-//   no-comments           //, # or ; taken for a comment: read as words, swallowing what follows;
-//                         a note in brackets, (okno): a word, or a command where it begins as one
-//   no-loops              repeat, while, for: there are no loops
-//   no-variables          x=50, f(x): there are no variables
-//   no-else               else: there is none
-//   no-procedures         to square ... end: there are no procedures
-//   plain-words           a line of words for people (a name, the task) read as commands
-//   missing-number        a command without its number (or a colour without all three)
-//   colour-name           a colour written as a name or as #rrggbb
-//   colour-range          a colour component outside 0 to 255, limited
-//   missing-paren         a command whose ")" is missing (reported once the run shows it)
-//   missing-open-paren    a command word whose "(" is missing: it runs into the next word
-//   wrong-paren           "]", ";", "}" or a key beside the brackets' (ú, ů, §, ¨) where a
-//                         bracket belongs
-//   typed-without-shift   ě š č ř ž ý á í é where digits belong: the number row without Shift
-//   no-calculating        a sum or 2e2 where a number belongs
-//   octal-number          a leading zero that makes a number octal and changes it
-//   number-too-big        a number beyond 32 bits, and the value it becomes
-//   decimal-number        a decimal point or comma: numbers are whole
-//   unit-after-number     a unit (px, cm, ...) or a degree sign after a number
-//   letter-in-number      the letter O for a zero in a number
-//   if-not-a-loop         if(n) with n of 2 or more: its block runs once
-//   if-passes-over        if(0) with no block right after it, or one that no "}" closes
-//   look-alike-character  a character that looks like another (U+2212, U+00A0, a byte order
-//                         mark, full-width parentheses, curly quotes, accented letters)
-//   python-program        a Python program (import turtle), said once
-//   utf16-file            a file saved as UTF-16: no command can be read
-//   word-processor-file   a file saved by a word processor (RTF, .docx, .odt)
-//   numbered-lines        lines numbered as a list (1. p(2)), said once
-//   stray-brace           a "}" that closes no block
-//   open-brace            a "{" still open at the end
-//   word-cut              a word longer than 255 characters
-//   paren-count-stop      the count of ")" ends the run early where no finding explains it
-//                         (braces, no ")"); otherwise the note of its cause says so
-//   move-limit-stop       the move limit ends the run early
-//   nothing-drawn         the run put no pixel on the picture, or only white ones, and why
-//   off-picture           the first drawing move that lies wholly outside the picture
+// text is read, and the stop goes into the note of the mistake that caused it. The kinds of
+// finding are in FindingKinds.h.
 #pragma once
 
 #include <memory>
@@ -170,7 +127,7 @@ class ProgramCheck : public RunObserver {
   Span WordSpan() const;  // the word read last, as far as it stands on its first line
   Span CommandSpan(std::uint64_t commandOffset) const;  // a command up to its ")" on its line
   Span NumberSpan(const NumberRead& number) const;
-  Finding At(const Span& span, const char* kind, Message text) const;
+  Finding At(const Span& span, FindingKind kind, Message text) const;
   static FindingNote NoteAt(const Span& span, Message text);
   // The note of a word that runs on into the next line's command, swallowing it; none when it
   // swallows nothing.

@@ -91,12 +91,12 @@ bool IsPlainWords(const std::string& text) {
 // line, words for people. Its sentence quotes the line as {word}.
 std::optional<WordAdvice> AdviceForLine(const std::string& text) {
   if (text.starts_with("//") || text[0] == '#' || text[0] == ';') {
-    return WordAdvice{"no-comments",
+    return WordAdvice{FindingKind::NoComments,
                       Msg("There are no comments: put '{word}' inside if(0){ }, or delete it."),
                       PassedOverByIf(text)};
   }
   if (const auto loop = WriteOutLoop(text)) {
-    return WordAdvice{"no-loops",
+    return WordAdvice{FindingKind::NoLoops,
                       MsgPlural("There are no loops: write the commands of '{word}' out {count} "
                                 "time.",
                                 "There are no loops: write the commands of '{word}' out {count} "
@@ -105,7 +105,7 @@ std::optional<WordAdvice> AdviceForLine(const std::string& text) {
                       loop->Commands};
   }
   if (IsPlainWords(text)) {
-    return WordAdvice{"plain-words",
+    return WordAdvice{FindingKind::PlainWords,
                       Msg("'{word}' is not a command: put it inside if(0){ }, or delete it."),
                       PassedOverByIf(text)};
   }
@@ -174,8 +174,8 @@ std::uint64_t DecimalValue(const std::string& digits) {
 void ProgramCheck::CheckWord(const RunContext& run) {
   const int reportedBefore = reported_;
   if (cut_) {
-    Finding finding =
-        At(WordSpan(), "word-cut", Msg("This word is longer than 255 letters: make it shorter."));
+    Finding finding = At(WordSpan(), FindingKind::WordCut,
+                         Msg("This word is longer than 255 letters: make it shorter."));
     // TRANSLATORS: what is counted are bytes of UTF-8, so a letter with an accent counts twice.
     finding.Note = NoteAt(WordSpan(), Msg("A letter with an accent counts as two; only the first "
                                           "letters decide what the word does."));
@@ -207,7 +207,7 @@ void ProgramCheck::CheckWord(const RunContext& run) {
   }
   if (command == 'i' && numberCount_ > 0 && numbers_[0].Read && numbers_[0].Value >= 2) {
     const Span span = CommandSpan(wordOffset_);
-    Finding finding = At(span, "if-not-a-loop",
+    Finding finding = At(span, FindingKind::IfNotALoop,
                          Msg("'{word}' carries out the commands in its { } only once.")
                              .With("word", Shortened(span.Text)));
     finding.Note =
@@ -243,7 +243,7 @@ void ProgramCheck::CheckWord(const RunContext& run) {
     } else if (endReached) {
       message = Msg("'{word}' skips its { }, which no '}' closes: the rest is skipped too.");
     }
-    if (message) Report(At(WordSpan(), "if-passes-over", message->With("word", word)));
+    if (message) Report(At(WordSpan(), FindingKind::IfPassesOver, message->With("word", word)));
   }
 }
 
@@ -307,7 +307,7 @@ bool ProgramCheck::CheckBracketNote() {
   }
   const std::string command = unknown_ ? "" : std::string(CommandPrefix(LeadingLetters(word_)));
   Finding finding =
-      At(note, "no-comments",
+      At(note, FindingKind::NoComments,
          command.empty()
              ? Msg("There are no notes: put '{word}' inside if(0){ }, or delete it.")
              : Msg("'{word}' is read as the command {command}: put it inside if(0){ }, or delete "
@@ -339,7 +339,7 @@ bool ProgramCheck::CheckCharacters() {
     }
     if (!unknown_ && IsBesideBracketKey(character->CodePoint) &&
         at == CommandPrefix(LeadingLetters(span.Text)).size()) {
-      Finding finding = At(span, "wrong-paren",
+      Finding finding = At(span, FindingKind::WrongParen,
                            Msg("'{mark}' stands where '(' belongs: write '('.")
                                .With("mark", span.Text.substr(at, character->Length)));
       finding.Place.Column = span.Place.Column + at;
@@ -363,7 +363,7 @@ bool ProgramCheck::CheckCharacters() {
       continue;
     }
     const std::string written = span.Text.substr(at, character->Length);
-    Finding finding = At(span, "look-alike-character", Message{});
+    Finding finding = At(span, FindingKind::LookAlikeCharacter, Message{});
     finding.Place.Column = span.Place.Column + at;
     finding.Place.EndColumn = finding.Place.Column + character->Length - 1;
     const std::string code = CodePointName(character->CodePoint);
@@ -410,7 +410,7 @@ void ProgramCheck::CheckUnknownWord() {
   const std::string& text = span.Text;
   if (text.empty() || text[0] == '\0') {
     AddCause(CauseKind::Character, CodePointName(0), span.Place.Line);
-    Finding finding = At(span, "unknown-word",
+    Finding finding = At(span, FindingKind::UnknownWord,
                          Msg("An invisible character ({code}) stands here: save the file as "
                              "plain text.")
                              .With("code", CodePointName(0)));
@@ -438,7 +438,7 @@ void ProgramCheck::CheckUnknownWord() {
     }
     return finding;
   };
-  auto report = [&](const char* kind, Message message, std::optional<std::string> hint = {},
+  auto report = [&](FindingKind kind, Message message, std::optional<std::string> hint = {},
                     std::optional<FindingNote> note = {}) {
     Finding finding = At(span, kind, std::move(message.With("word", word)));
     finding.Hint = std::move(hint);
@@ -449,7 +449,7 @@ void ProgramCheck::CheckUnknownWord() {
   // "to square ... end" of another turtle language: its "end" belongs to the same mistake.
   if (letters == "to" && text.size() > 3 && IsBlank(static_cast<unsigned char>(text[2]))) {
     procedure_ = true;
-    return report("no-procedures",
+    return report(FindingKind::NoProcedures,
                   Msg("'{word}' is not a command: there are no procedures, so write the "
                       "commands out."));
   }
@@ -464,7 +464,7 @@ void ProgramCheck::CheckUnknownWord() {
     while (!before.empty() && IsBlank(static_cast<unsigned char>(before.back()))) before.pop_back();
     const bool betweenCommands =
         before.empty() || before.back() == ')' || before.back() == '}' || before.back() == '{';
-    const bool keptByIf = std::string(advice->Kind) != "no-loops";
+    const bool keptByIf = advice->Kind != FindingKind::NoLoops;
     return report(advice->Kind, advice->Text,
                   keptByIf && !betweenCommands ? std::nullopt : advice->Hint);
   }
@@ -476,7 +476,7 @@ void ProgramCheck::CheckUnknownWord() {
       hint = number.empty() ? command : command + "(" + number + ")";
     }
     if (hint) {
-      return report("capital-letters",
+      return report(FindingKind::CapitalLetters,
                     Msg("'{word}' is in capitals, but commands are small letters: write {hint}.")
                         .With("hint", *hint),
                     hint);
@@ -486,21 +486,22 @@ void ProgramCheck::CheckUnknownWord() {
     return report(advice->Kind, advice->Text, advice->Hint);
   }
   if (text.find('=') != std::string::npos) {
-    return report("no-variables",
+    return report(FindingKind::NoVariables,
                   Msg("There are no variables: write the number itself instead of '{word}'."));
   }
   if (word_ == "1" && rest.size() > 1 && rest[1] == '(') {
     const std::string turn = NumberAfterLetters("l" + rest.substr(1));
-    return report("unknown-word",
+    return report(FindingKind::UnknownWord,
                   Msg("The digit 1 stands for the letter l: write {command}.")
                       .With("command", "l(" + (turn.empty() ? "90" : turn) + ")"),
                   "l");
   }
   if (LooksLikeNumber(word_)) {
-    return report("unknown-word", Msg("'{word}' is a number with no command before it."), {},
-                  NoteAt(span, Msg("It is read as a word that does nothing.")));
+    return report(FindingKind::UnknownWord, Msg("'{word}' is a number with no command before it."),
+                  {}, NoteAt(span, Msg("It is read as a word that does nothing.")));
   }
-  report("unknown-word", Msg("'{word}' is not a command: the commands are f, l, ri, p, c and if."));
+  report(FindingKind::UnknownWord,
+         Msg("'{word}' is not a command: the commands are f, l, ri, p, c and if."));
 }
 
 // A word of another language that begins with a command's letters runs as that command
@@ -518,7 +519,7 @@ bool ProgramCheck::CheckOtherWordRunsAsCommand() {
   const bool withParentheses = whole.Text.size() > span.Text.size() &&
                                whole.Text.starts_with(span.Text) &&
                                whole.Text[span.Text.size()] == '(';
-  Finding finding = At(withParentheses ? whole : span, "unknown-word",
+  Finding finding = At(withParentheses ? whole : span, FindingKind::UnknownWord,
                        Msg("'{word}' is read as the command {command}, not as meant: write "
                            "{hint}.")
                            .With("word", Shortened(span.Text))
@@ -543,7 +544,7 @@ bool ProgramCheck::CheckRunTogether() {
     for (char& c : *hint) c = c == '[' ? '(' : c == ']' ? ')' : c;
   }
   Finding finding = At(
-      span, "missing-open-paren",
+      span, FindingKind::MissingOpenParen,
       hint
           ? Msg("'{word}' has no '(' and runs into what follows: write {hint}.").With("hint", *hint)
           : Msg("'{word}' has no '(' and runs into what follows."));
@@ -600,10 +601,10 @@ void ProgramCheck::ReportRunOnLines() {
     if (n + 1 == lineStarts.size() && commandLength > 0) {
       const auto mark = DecodeUtf8(line, commandLength);
       if (mark && IsBesideBracketKey(mark->CodePoint)) {
-        Finding finding =
-            At(SpanAt(wordOffset_ + i, start + commandLength + mark->Length), "wrong-paren",
-               Msg("'{mark}' stands where '(' belongs: write '('.")
-                   .With("mark", line.substr(commandLength, mark->Length)));
+        Finding finding = At(SpanAt(wordOffset_ + i, start + commandLength + mark->Length),
+                             FindingKind::WrongParen,
+                             Msg("'{mark}' stands where '(' belongs: write '('.")
+                                 .With("mark", line.substr(commandLength, mark->Length)));
         finding.Place.Column += commandLength;
         finding.Hint = "(";
         Report(std::move(finding));
@@ -620,7 +621,7 @@ void ProgramCheck::ReportRunOnLines() {
     const Span piece = SpanAt(wordOffset_ + i, start + length);
     const std::optional<std::string> hint = CommandToWrite(letters, NumberAfterLetters(piece.Text));
     if (!hint) continue;
-    Finding finding = At(piece, "missing-open-paren",
+    Finding finding = At(piece, FindingKind::MissingOpenParen,
                          Msg("'{word}' has no '(' and runs into what follows: write {hint}.")
                              .With("word", Shortened(piece.Text))
                              .With("hint", *hint));
@@ -646,7 +647,7 @@ void ProgramCheck::CheckColour() {
     const std::optional<std::string> colour =
         ColourCommandFor(name.starts_with("#") ? lower : FoldedLetters(name));
     Finding finding = At(
-        span, colour ? "colour-name" : "missing-number",
+        span, colour ? FindingKind::ColourName : FindingKind::MissingNumber,
         colour
             ? Msg("'{word}' needs three numbers from 0 to 255: write {hint}.").With("hint", *colour)
             : Msg("'{word}' needs three numbers from 0 to 255, for red, green and blue."));
@@ -670,7 +671,7 @@ void ProgramCheck::CheckColour() {
       const std::string hint = "c(" + std::to_string((rgb >> 16) & 0xFF) + "," +
                                std::to_string((rgb >> 8) & 0xFF) + "," +
                                std::to_string(rgb & 0xFF) + ")";
-      Finding finding = At(span, "colour-name",
+      Finding finding = At(span, FindingKind::ColourName,
                            Msg("'{word}' is one number, but a colour is three: write {hint}.")
                                .With("word", Shortened(span.Text))
                                .With("hint", hint));
@@ -682,7 +683,7 @@ void ProgramCheck::CheckColour() {
   }
   if (read < numberCount_) {
     Finding finding =
-        At(span, "missing-number",
+        At(span, FindingKind::MissingNumber,
            (read == 1 ? Msg("'{word}' has only one number: a colour needs three, for red, green "
                             "and blue.")
                       : Msg("'{word}' has only two numbers: a colour needs three, for red, green "
@@ -708,7 +709,7 @@ void ProgramCheck::CheckColour() {
     for (std::size_t i = 0; i < limited_.size() && i < 3; ++i) {
       message.With(kNames[i][0], limited_[i].first).With(kNames[i][1], limited_[i].second);
     }
-    Report(At(span, "colour-range", std::move(message)));
+    Report(At(span, FindingKind::ColourRange, std::move(message)));
   }
 }
 
@@ -723,7 +724,7 @@ void ProgramCheck::CheckMissingNumber(const RunContext& run) {
     const std::string after = bytes_->RestOfLine(character.SourceOffset, 64);
     if (const auto digits = DigitsTypedWithoutShift(after)) {
       Finding finding =
-          At(SpanAt(at, character.SourceOffset + digits->Length), "typed-without-shift",
+          At(SpanAt(at, character.SourceOffset + digits->Length), FindingKind::TypedWithoutShift,
              Msg("'{word}' are letters, not digits: hold Shift and write {hint}.")
                  .With("word", after.substr(0, digits->Length))
                  .With("hint", digits->Digits));
@@ -738,7 +739,7 @@ void ProgramCheck::CheckMissingNumber(const RunContext& run) {
     }
     if (const LookAlike* look = decoded ? FindLookAlike(decoded->CodePoint) : nullptr) {
       Finding finding = At(
-          character, "look-alike-character",
+          character, FindingKind::LookAlikeCharacter,
           LookAlikeMessage(*look, character.Text.substr(0, decoded->Length), decoded->CodePoint));
       finding.Place.EndColumn = finding.Place.Column + decoded->Length - 1;
       finding.Hint = look->Instead;
@@ -758,7 +759,7 @@ void ProgramCheck::CheckMissingNumber(const RunContext& run) {
     const Span command = CommandSpan(wordOffset_);
     nextLeftOver_ = true;
     AddCause(CauseKind::Word, Shortened(command.Text), command.Place.Line);
-    Finding finding = At(command, "no-variables",
+    Finding finding = At(command, FindingKind::NoVariables,
                          Msg("There are no variables: write a number in '{word}'.")
                              .With("word", Shortened(command.Text)));
     finding.Note = NoteAt(command, Msg("It uses {number} again, the last number read, and the "
@@ -767,7 +768,7 @@ void ProgramCheck::CheckMissingNumber(const RunContext& run) {
     return Report(std::move(finding));
   }
   Finding finding = At(
-      word, "missing-number",
+      word, FindingKind::MissingNumber,
       Msg("'{word}' has no number: write one in its brackets.").With("word", Shortened(word.Text)));
   finding.Note =
       NoteAt(word, Msg("It uses {number} again, the last number read.").With("number", last));
@@ -793,7 +794,7 @@ void ProgramCheck::CheckNumber(const NumberRead& number) {
   if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
     const auto significant = digits.find_first_not_of('0', 2);
     if (significant == std::string::npos || digits.size() - significant <= 8) return;
-    Finding finding = At(span, "number-too-big",
+    Finding finding = At(span, FindingKind::NumberTooBig,
                          Msg("'{word}' is too big: write at most 8 digits after 0x.")
                              .With("word", Shortened(span.Text)));
     finding.Note = NoteAt(span, Msg("It becomes {number}.").With("number", number.Value));
@@ -807,7 +808,7 @@ void ProgramCheck::CheckNumber(const NumberRead& number) {
                                          : digits.find_first_not_of('0'));
     const std::string value = std::to_string(number.Value);
     if (written == value || "-" + written == value) return;
-    Finding finding = At(span, "octal-number",
+    Finding finding = At(span, FindingKind::OctalNumber,
                          Msg("'{word}' begins with 0: write it without the 0, as {hint}.")
                              .With("word", Shortened(span.Text))
                              .With("hint", hint));
@@ -821,7 +822,7 @@ void ProgramCheck::CheckNumber(const NumberRead& number) {
   }
   const bool negative = span.Text[0] == '-';
   if (DecimalValue(digits) <= 2147483647ull + (negative ? 1 : 0)) return;
-  Finding finding = At(span, "number-too-big",
+  Finding finding = At(span, FindingKind::NumberTooBig,
                        Msg("'{word}' is too big: a number can be at most 2147483647.")
                            .With("word", Shortened(span.Text)));
   finding.Note = NoteAt(span, Msg("It becomes {number}.").With("number", number.Value));
@@ -844,7 +845,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
   if (rest.empty()) return;
   const auto glued = static_cast<unsigned char>(rest[0]);
   const Span written = NumberSpan(number);
-  Finding finding = At(SpanAt(number.End, afterDigits + 1), "wrong-paren", Message{});
+  Finding finding = At(SpanAt(number.End, afterDigits + 1), FindingKind::WrongParen, Message{});
   auto notClosed = [&] {
     return FindingNote{finding.Place,
                        Msg("So '{word}' is not closed, and the program has one ')' too few.")
@@ -862,7 +863,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
   if (glued >= 0x80) {
     const auto decoded = DecodeUtf8(rest, 0);
     if (decoded && decoded->CodePoint == 0xB0) {
-      finding.Kind = "unit-after-number";
+      finding.Kind = FindingKind::UnitAfterNumber;
       finding.Place.EndColumn = finding.Place.Column + 1;
       finding.Text = Msg("'{word}' has a degree sign, but numbers have none: delete '{rest}'.")
                          .With("word", Shortened(written.Text + "\u00B0"))
@@ -874,7 +875,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
       return;
     }
     if (const LookAlike* look = decoded ? FindLookAlike(decoded->CodePoint) : nullptr) {
-      finding.Kind = "look-alike-character";
+      finding.Kind = FindingKind::LookAlikeCharacter;
       finding.Place.EndColumn = finding.Place.Column + decoded->Length - 1;
       finding.Text = LookAlikeMessage(*look, rest.substr(0, decoded->Length), decoded->CodePoint);
       finding.Note = notClosed();
@@ -910,7 +911,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     wholeNumber = true;
     extend([](unsigned char c) { return std::isdigit(c) != 0; });
     all = written.Text + rest.substr(0, restLength);
-    finding.Kind = "decimal-number";
+    finding.Kind = FindingKind::DecimalNumber;
     // A pen of 0 is lifted: a thin pen was meant.
     const bool liftsThePen =
         word_[0] == 'p' && number.Value == 0 &&
@@ -924,7 +925,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     wholeNumber = true;
     extend([](unsigned char c) { return std::isdigit(c) != 0; });
     all = written.Text + rest.substr(0, restLength);
-    finding.Kind = "octal-number";
+    finding.Kind = FindingKind::OctalNumber;
     finding.Hint = std::to_string(DecimalValue(all.substr(
         all.find_first_of("123456789") == std::string::npos ? all.size() - 1
                                                             : all.find_first_of("123456789"))));
@@ -935,7 +936,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     all = written.Text + rest.substr(0, restLength);
     std::string meant = all;
     for (char& c : meant) c = (c == 'O' || c == 'o') ? '0' : c;
-    finding.Kind = "letter-in-number";
+    finding.Kind = FindingKind::LetterInNumber;
     finding.Text =
         Msg("'{word}' has the letter O where a zero belongs: write {meant}.").With("meant", meant);
     finding.Hint = meant.substr(written.Text.size());
@@ -943,7 +944,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
     wholeNumber = true;
     restLength = sum->first;
     all = written.Text + rest.substr(0, restLength);
-    finding.Kind = "no-calculating";
+    finding.Kind = FindingKind::NoCalculating;
     finding.Hint = std::to_string(sum->second);
     finding.Text = Msg("There is no calculating: write the number itself, {hint}.")
                        .With("hint", *finding.Hint);
@@ -954,13 +955,13 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
       return MissingCloseParen(command);
     }
     all = written.Text + rest.substr(0, restLength);
-    finding.Kind = "unit-after-number";
+    finding.Kind = FindingKind::UnitAfterNumber;
     finding.Text = Msg("'{word}' has a unit, but numbers have none: delete '{rest}'.")
                        .With("rest", Shortened(rest.substr(0, restLength)));
     finding.Hint = "";
   } else {
     all = command.Text;
-    finding.Kind = "wrong-paren";
+    finding.Kind = FindingKind::WrongParen;
     finding.Text = Msg("'{mark}' after '{word}' stands where ')' belongs: write ')'.")
                        .With("mark", Shortened(rest.substr(0, restLength)));
     finding.Hint.emplace(1, ')');
@@ -980,7 +981,7 @@ void ProgramCheck::CheckAfterNumber(const RunContext& run, const NumberRead& num
 
 // A command whose ")" is missing: reported once the run shows what that did.
 void ProgramCheck::MissingCloseParen(const Span& command) {
-  Finding finding = At(command, "missing-paren",
+  Finding finding = At(command, FindingKind::MissingParen,
                        Msg("'{word}' is missing its ')': write {hint}.")
                            .With("word", Shortened(command.Text))
                            .With("hint", command.Text + ")"));
@@ -999,7 +1000,7 @@ void ProgramCheck::CheckDecimalComma(const NumberRead& number) {
   std::size_t length = 1;
   while (length < rest.size() && std::isdigit(static_cast<unsigned char>(rest[length]))) ++length;
   const Span written = NumberSpan(number);
-  Finding finding = At(SpanAt(number.Begin, afterDigits + length), "decimal-number",
+  Finding finding = At(SpanAt(number.Begin, afterDigits + length), FindingKind::DecimalNumber,
                        Msg("'{word}' has a decimal comma, but numbers are whole: write {hint}.")
                            .With("word", Shortened(written.Text + rest.substr(0, length)))
                            .With("hint", written.Text));

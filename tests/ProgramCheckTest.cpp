@@ -54,8 +54,8 @@ std::string Listed(const std::vector<Finding>& findings, const Language& languag
   std::string text;
   for (const Finding& f : findings) {
     text += std::to_string(f.Place.Line) + ":" + std::to_string(f.Place.Column) + "-" +
-            std::to_string(f.Place.EndColumn) + " " + f.Kind + ": " + Format(f.Text, language) +
-            (f.Hint ? " [hint: " + *f.Hint + "]" : "") +
+            std::to_string(f.Place.EndColumn) + " " + KindName(f.Kind) + ": " +
+            Format(f.Text, language) + (f.Hint ? " [hint: " + *f.Hint + "]" : "") +
             (f.Note ? " [note: " + Format(f.Note->Text, language) + "]" : "") + "\n";
   }
   return text;
@@ -77,7 +77,7 @@ std::size_t WordsOf(const std::string& sentence) {
 struct FindingCase {
   std::string source;
   FindingPlace place;
-  std::string kind;
+  FindingKind kind;
   std::string english;  // the finding's sentence
   std::string czech;
   std::string note;  // words of its English note, "" where it has none
@@ -193,10 +193,10 @@ void ExpectHintsMend(const std::string& source) {
   const auto mended = WithHintsApplied(source, checked.findings);
   ASSERT_TRUE(mended) << "hints overlap\n" << Listed(checked.findings);
   auto aboutTheDrawing = [](const Finding& finding) {
-    return finding.Kind == "nothing-drawn" || finding.Kind == "off-picture" ||
-           finding.Kind == "move-limit-stop";
+    return finding.Kind == FindingKind::NothingDrawn || finding.Kind == FindingKind::OffPicture ||
+           finding.Kind == FindingKind::MoveLimitStop;
   };
-  std::multiset<std::string> unhinted;
+  std::multiset<FindingKind> unhinted;
   for (const Finding& finding : checked.findings) {
     if (!finding.Hint && !aboutTheDrawing(finding)) unhinted.insert(finding.Kind);
   }
@@ -216,11 +216,27 @@ TEST_P(FindingTable, HintsMendWhatTheySay) {
   ExpectHintsMend(GetParam().source);
 }
 
+// A finding has a hint as its kind's row says: always, never, or where the check can tell.
+void ExpectHintsAsTheirKindsSay(const std::vector<Finding>& findings) {
+  for (const Finding& finding : findings) {
+    const HintRule rule = RowOf(finding.Kind).Hint;
+    if (rule == HintRule::Always) {
+      EXPECT_TRUE(finding.Hint) << Listed({finding});
+    } else if (rule == HintRule::Never) {
+      EXPECT_FALSE(finding.Hint) << Listed({finding});
+    }
+  }
+}
+
+TEST_P(FindingTable, HintAsItsKindSays) {
+  ExpectHintsAsTheirKindsSay(Check(GetParam().source).findings);
+}
+
 const FindingCase kFindingCases[] = {
     // Habits from other turtle languages, each with what to write.
     FindingCase{"p(1)\n  rt(90)\nf(10))",
                 {2, 3, 8},
-                "unknown-word",
+                FindingKind::UnknownWord,
                 "'rt' is not a command: to turn right, write ri(90).",
                 "'rt' není příkaz: pro otočení doprava napiš ri(90).",
                 "",
@@ -228,7 +244,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nfd 100\nri(90)\n",
                 {2, 1, 6},
-                "missing-open-paren",
+                FindingKind::MissingOpenParen,
                 "'fd 100' has no '(' and runs into what follows: write f(100).",
                 "'fd 100' nemá '(' a slije se s tím, co následuje: napiš f(100).",
                 "The run reads 'fd100ri', swallowing 'ri(90)' on line 3.",
@@ -236,7 +252,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nri 90\nf(50)\n",
                 {2, 1, 5},
-                "missing-open-paren",
+                FindingKind::MissingOpenParen,
                 "'ri 90' has no '(' and runs into what follows: write ri(90).",
                 "'ri 90' nemá '(' a slije se s tím, co následuje: napiš ri(90).",
                 "The run reads 'ri90f', swallowing 'f(50)' on line 3.",
@@ -244,7 +260,7 @@ const FindingCase kFindingCases[] = {
                 2},
     FindingCase{"pendown\nf(100)\n",
                 {1, 1, 7},
-                "missing-open-paren",
+                FindingKind::MissingOpenParen,
                 "'pendown' has no '(' and runs into what follows: write p(1).",
                 "'pendown' nemá '(' a slije se s tím, co následuje: napiš p(1).",
                 "The run reads 'pendownf', swallowing 'f(100)' on line 2.",
@@ -252,7 +268,7 @@ const FindingCase kFindingCases[] = {
                 2},
     FindingCase{"p(1)\nFORWARD(100)\n",
                 {2, 1, 12},
-                "capital-letters",
+                FindingKind::CapitalLetters,
                 "'FORWARD' is in capitals, but commands are small letters: write f(100).",
                 "'FORWARD' je velkými písmeny, ale příkazy se píšou malými: napiš f(100).",
                 "",
@@ -261,7 +277,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{
         "p(1)\nrepeat 4 [\nf(100)\nri(90)\n]\n",
         {2, 1, 10},
-        "no-loops",
+        FindingKind::NoLoops,
         "'repeat 4 [' is not a command: there are no loops, so write the commands out again.",
         "'repeat 4 [' není příkaz: opakování tu není, napiš příkazy tolikrát, kolikrát je "
         "chceš.",
@@ -270,7 +286,7 @@ const FindingCase kFindingCases[] = {
         3},
     FindingCase{"p(1)\nx=50\nf(x)\n",
                 {2, 1, 4},
-                "no-variables",
+                FindingKind::NoVariables,
                 "There are no variables: write the number itself instead of 'x=50'.",
                 "Proměnné tu nejsou: místo 'x=50' napiš přímo číslo.",
                 "It swallows 'f(x)' on line 3, so the program stops early, at 'x)' on line 3.",
@@ -278,7 +294,7 @@ const FindingCase kFindingCases[] = {
                 3},
     FindingCase{"p(1) f(10) if(1){ f(10) } else { f(20) } ))\n",
                 {1, 27, 32},
-                "no-else",
+                FindingKind::NoElse,
                 "'else {' is not a command: there is no 'else', write a second if.",
                 "'else {' není příkaz: 'else' tu není, napiš druhé if.",
                 "It swallows '{' on line 1, so the program stops early, at 'f(20)' on line 1.",
@@ -286,7 +302,7 @@ const FindingCase kFindingCases[] = {
                 2},
     FindingCase{"p(1) f(10) 1(90) f(10)",
                 {1, 12, 12},
-                "unknown-word",
+                FindingKind::UnknownWord,
                 "The digit 1 stands for the letter l: write l(90).",
                 "Tady je číslice 1 místo písmene l: napiš l(90).",
                 "So the program has one ')' too few and stops early, at 'f(10)' on line 1.",
@@ -295,7 +311,7 @@ const FindingCase kFindingCases[] = {
     // The ')' missing, and what stands in its place.
     FindingCase{"p(1)\nforward(100\nf(50)\nforward(100)\n",
                 {2, 1, 11},
-                "missing-paren",
+                FindingKind::MissingParen,
                 "'forward(100' is missing its ')': write forward(100).",
                 "'forward(100' nemá svou ')': napiš forward(100).",
                 "So the program has one ')' too few and stops early, at 'forward(100)' on line 4.",
@@ -303,7 +319,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(100]\nri(90)\nf(10)\n",
                 {2, 6, 6},
-                "wrong-paren",
+                FindingKind::WrongParen,
                 "']' stands where ')' belongs: write ')'.",
                 "']' je tam, kam patří ')': napiš ')'.",
                 "So the program has one ')' too few and stops early, at '90)' on line 3.",
@@ -311,7 +327,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(100;\nri(90)\nf(10)\n",
                 {2, 6, 6},
-                "wrong-paren",
+                FindingKind::WrongParen,
                 "';' stands where ')' belongs: write ')'.",
                 "';' je tam, kam patří ')': napiš ')'.",
                 "So the program has one ')' too few and stops early, at '90)' on line 3.",
@@ -320,7 +336,7 @@ const FindingCase kFindingCases[] = {
     // Numbers that do not mean what they look like.
     FindingCase{"p(1)\nf(050)\n",
                 {2, 3, 5},
-                "octal-number",
+                FindingKind::OctalNumber,
                 "'050' begins with 0: write it without the 0, as 50.",
                 "'050' začíná nulou: napiš ho bez ní, jako 50.",
                 "A number that begins with 0 is counted in eights: it is 40, not 50.",
@@ -328,7 +344,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(10)\nf(08)\n",
                 {3, 3, 4},
-                "octal-number",
+                FindingKind::OctalNumber,
                 "'08' begins with 0: write it without the 0, as 8.",
                 "'08' začíná nulou: napiš ho bez ní, jako 8.",
                 "'8' is left over and read as a word that does nothing.",
@@ -336,7 +352,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(99999999999)\n",
                 {2, 3, 13},
-                "number-too-big",
+                FindingKind::NumberTooBig,
                 "'99999999999' is too big: a number can be at most 2147483647.",
                 "'99999999999' je moc velké: číslo může být nejvýš 2147483647.",
                 "It becomes 1215752191.",
@@ -344,7 +360,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(10.5)\n",
                 {2, 3, 6},
-                "decimal-number",
+                FindingKind::DecimalNumber,
                 "'10.5' has a decimal point, but numbers are whole: write 10.",
                 "'10.5' má desetinnou tečku, ale čísla jsou jen celá: napiš 10.",
                 "'.5' is left over and read as a word that does nothing.",
@@ -352,7 +368,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(10,5)\n",
                 {2, 3, 6},
-                "decimal-number",
+                FindingKind::DecimalNumber,
                 "'10,5' has a decimal comma, but numbers are whole: write 10.",
                 "'10,5' má desetinnou čárku, ale čísla jsou jen celá: napiš 10.",
                 "'5' is left over and read as a word that does nothing.",
@@ -360,7 +376,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(100px)\nf(10))\n",
                 {2, 6, 7},
-                "unit-after-number",
+                FindingKind::UnitAfterNumber,
                 "'100px' has a unit, but numbers have none: delete 'px'.",
                 "'100px' má jednotku, ale čísla žádné nemají: smaž 'px'.",
                 "'px' is left over and read as p: a pen 100 wide.",
@@ -368,7 +384,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nri(90\xC2\xB0)\nf(10))\n",
                 {2, 6, 7},
-                "unit-after-number",
+                FindingKind::UnitAfterNumber,
                 "'90°' has a degree sign, but numbers have none: delete '°'.",
                 "'90°' má znak stupňů, ale čísla ho nemají: smaž '°'.",
                 "'°' is left over and read as a word that does nothing.",
@@ -376,7 +392,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(1O0)\n",
                 {2, 4, 5},
-                "letter-in-number",
+                FindingKind::LetterInNumber,
                 "'1O0' has the letter O where a zero belongs: write 100.",
                 "'1O0' má písmeno O místo nuly: napiš 100.",
                 "'O0' is left over and read as a word that does nothing.",
@@ -384,7 +400,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nif(4){ f(10) ri(90) }))\n",
                 {2, 1, 21},
-                "if-not-a-loop",
+                FindingKind::IfNotALoop,
                 "'if(4)' carries out the commands in its { } only once.",
                 "'if(4)' provede příkazy ve svých { } jen jednou.",
                 "There are no loops: to repeat commands, write them out as many times.",
@@ -392,7 +408,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nif(3){\nf(10)\n}))\n",
                 {2, 1, 5},
-                "if-not-a-loop",
+                FindingKind::IfNotALoop,
                 "'if(3)' carries out the commands in its { } only once.",
                 "'if(3)' provede příkazy ve svých { } jen jednou.",
                 "There are no loops: to repeat commands, write them out as many times.",
@@ -401,7 +417,7 @@ const FindingCase kFindingCases[] = {
     // Colours.
     FindingCase{"p(1)\nc(red)\nf(100))\n",
                 {2, 1, 6},
-                "colour-name",
+                FindingKind::ColourName,
                 "'c(red)' needs three numbers from 0 to 255: write c(255,0,0).",
                 "'c(red)' potřebuje tři čísla od 0 do 255: napiš c(255,0,0).",
                 "The colour stays as it was, and 'red' is read as a word that does nothing.",
@@ -409,7 +425,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nc(#ff0000)\nf(100))\n",
                 {2, 1, 10},
-                "colour-name",
+                FindingKind::ColourName,
                 "'c(#ff0000)' needs three numbers from 0 to 255: write c(255,0,0).",
                 "'c(#ff0000)' potřebuje tři čísla od 0 do 255: napiš c(255,0,0).",
                 "The colour stays as it was, and '#ff0000' is read as a word that does nothing.",
@@ -417,7 +433,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nc(255,0)\nf(10)\n",
                 {2, 1, 8},
-                "missing-number",
+                FindingKind::MissingNumber,
                 "'c(255,0)' has only two numbers: a colour needs three, for red, green and blue.",
                 "'c(255,0)' má jen dvě čísla: barva potřebuje tři, pro červenou, zelenou a modrou.",
                 "So blue is 0.",
@@ -425,7 +441,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nc(300,-5,7) f(1)",
                 {2, 1, 11},
-                "colour-range",
+                FindingKind::ColourRange,
                 "A colour's numbers go from 0 to 255: 300 becomes 255, -5 becomes 0.",
                 "Čísla barvy jsou od 0 do 255: z 300 bude 255, z -5 bude 0.",
                 "",
@@ -435,7 +451,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{"p(1)\nf(\xE2\x88\x92"
                 "10)\n",
                 {2, 3, 5},
-                "look-alike-character",
+                FindingKind::LookAlikeCharacter,
                 "'−' (U+2212) looks like '-' but is another character: type '-'.",
                 "'−' (U+2212) vypadá jako '-', ale je to jiný znak: napiš '-'.",
                 "So 'f' finds no number and uses 1 again, the last number read.",
@@ -443,7 +459,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1) f(10)\xC2\xA0ri(90) f(10))",
                 {1, 11, 12},
-                "look-alike-character",
+                FindingKind::LookAlikeCharacter,
                 "A special blank (U+00A0) stands here: type an ordinary blank.",
                 "Tady je zvláštní mezera (U+00A0): napiš obyčejnou mezeru.",
                 "So ' ri' is not a command, and nothing happens here.",
@@ -451,7 +467,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"\xEF\xBB\xBFp(1)\nf(100))\n",
                 {1, 1, 3},
-                "look-alike-character",
+                FindingKind::LookAlikeCharacter,
                 "An invisible character (U+FEFF) stands at the start of the file: delete it.",
                 "Na začátku souboru je neviditelný znak (U+FEFF): smaž ho.",
                 "Some editors write it; because of it, 'p' is not a command.",
@@ -460,7 +476,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{"p(1)\nf\xEF\xBC\x88"
                 "100\xEF\xBC\x89\nf(10)\n",
                 {2, 2, 4},
-                "look-alike-character",
+                FindingKind::LookAlikeCharacter,
                 "'（' (U+FF08) looks like '(' but is another character: type '('.",
                 "'（' (U+FF08) vypadá jako '(', ale je to jiný znak: napiš '('.",
                 "So 'f（100）' does not do what it shows.",
@@ -470,7 +486,7 @@ const FindingCase kFindingCases[] = {
                             "1\x00)\x00",
                             8),
                 {1, 1, 2},
-                "utf16-file",
+                FindingKind::Utf16File,
                 "This file cannot be read: save it as plain text.",
                 "Tento soubor nejde přečíst: ulož ho jako obyčejný text.",
                 "Every letter has a zero byte beside it (UTF-16), so no command can be read.",
@@ -478,7 +494,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"{\\rtf1\\ansi p(2) f(100)}",
                 {1, 1, 5},
-                "word-processor-file",
+                FindingKind::WordProcessorFile,
                 "This file is a word processor's document: save it as plain text.",
                 "Tento soubor je dokument z textového editoru: ulož ho jako obyčejný text.",
                 "Its formatting is read as commands, so the program does not run as written.",
@@ -486,7 +502,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{std::string("PK\x03\x04\x14\0\x06\0", 8),
                 {1, 1, 2},
-                "word-processor-file",
+                FindingKind::WordProcessorFile,
                 "This file is a word processor's document: save it as plain text.",
                 "Tento soubor je dokument z textového editoru: ulož ho jako obyčejný text.",
                 "Its formatting is read as commands, so the program does not run as written.",
@@ -494,7 +510,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"1. p(2)\n2. f(100)\n3. ri(90)\n4. f(100)\n",
                 {1, 1, 2},
-                "numbered-lines",
+                FindingKind::NumberedLines,
                 "The lines are numbered: delete the numbers at their starts.",
                 "Řádky jsou očíslované: smaž čísla na jejich začátku.",
                 "So the program has one ')' too few and stops early, at '3. ri(90)' on line 3.",
@@ -503,7 +519,7 @@ const FindingCase kFindingCases[] = {
     // Comments the language does not have.
     FindingCase{"// a square\np(1)\nf(100)\n",
                 {1, 1, 11},
-                "no-comments",
+                FindingKind::NoComments,
                 "There are no comments: put '// a square' inside if(0){ }, or delete it.",
                 "Komentáře tu nejsou: dej '// a square' dovnitř if(0){ }, nebo to smaž.",
                 "It swallows 'p(1)' on line 2, so the program stops early, at 'f(100)' on line 3.",
@@ -511,7 +527,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1) f(10)\n# side\nf(20)\nf(20)\n",
                 {2, 1, 6},
-                "no-comments",
+                FindingKind::NoComments,
                 "There are no comments: put '# side' inside if(0){ }, or delete it.",
                 "Komentáře tu nejsou: dej '# side' dovnitř if(0){ }, nebo to smaž.",
                 "It swallows 'f(20)' on line 3, so the program stops early, at 'f(20)' on line 4.",
@@ -519,7 +535,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1) f(10) # side\nf(20)\nf(20)\n",
                 {1, 12, 17},
-                "no-comments",
+                FindingKind::NoComments,
                 "There are no comments: put '# side' inside if(0){ }, or delete it.",
                 "Komentáře tu nejsou: dej '# side' dovnitř if(0){ }, nebo to smaž.",
                 "It swallows 'f(20)' on line 2",
@@ -529,7 +545,7 @@ const FindingCase kFindingCases[] = {
     // the stop is checked too.
     FindingCase{"p(1)\n  rt(90)\nf(1)\nf(2)",
                 {2, 3, 8},
-                "unknown-word",
+                FindingKind::UnknownWord,
                 "'rt' is not a command: to turn right, write ri(90).",
                 "'rt' není příkaz: pro otočení doprava napiš ri(90).",
                 "So the program has one ')' too few and stops early, at 'f(2)' on line 4.",
@@ -537,7 +553,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"fd 100\nrt 90\n",
                 {1, 1, 2},
-                "paren-count-stop",
+                FindingKind::ParenCountStop,
                 "The program has no ')', so nothing runs: write commands like f(100).",
                 "Program nemá žádnou ')', takže se nic neprovede: piš příkazy jako f(100).",
                 "The program carries out one word for each ')' it has.",
@@ -545,7 +561,7 @@ const FindingCase kFindingCases[] = {
                 3},
     FindingCase{"p(1) if(1){ f(10) } f(20)",
                 {1, 19, 19},
-                "paren-count-stop",
+                FindingKind::ParenCountStop,
                 "The program stops here: each '{' and '}' it reads also uses up a ')'.",
                 "Program tady skončí: každá '{' a '}' také spotřebuje jednu ')'.",
                 "The program carries out one word for each ')', and it has 4: '}' and all "
@@ -555,7 +571,7 @@ const FindingCase kFindingCases[] = {
     // What draws nothing, said once, by its cause.
     FindingCase{"f(100)\nri(90)\nf(100)\n",
                 {1, 1, 6},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "The pen is up: put it down with p(1) before the first f.",
                 "Pero je zvednuté: polož ho pomocí p(1) před prvním f.",
                 "The turtle starts with its pen up, so nothing is drawn.",
@@ -563,7 +579,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1) p(0) f(100)",
                 {1, 6, 9},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "'p(0)' lifts the pen, so nothing is drawn: write p(1).",
                 "'p(0)' zvedne pero, takže se nic nenakreslí: napiš p(1).",
                 "",
@@ -571,7 +587,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(3) f(0) ri(90) f(0)",
                 {1, 6, 9},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "Every move made with the pen down has length 0, so nothing is drawn.",
                 "Každý tah s položeným perem má délku 0, takže se nic nenakreslí.",
                 "",
@@ -579,7 +595,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"",
                 {1, 1, 1},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "The file is empty, so nothing is drawn.",
                 "Soubor je prázdný, takže se nic nenakreslí.",
                 "",
@@ -587,7 +603,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{" \n\t\r\n",
                 {1, 1, 1},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "The file holds no command, so nothing is drawn.",
                 "V souboru není žádný příkaz, takže se nic nenakreslí.",
                 "",
@@ -595,7 +611,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(1000)\nf(10)\n",
                 {3, 1, 5},
-                "off-picture",
+                FindingKind::OffPicture,
                 "'f(10)' moves the turtle off the picture: nothing of this move is seen.",
                 "'f(10)' posune želvu mimo obrázek: z tohoto tahu nic neuvidíš.",
                 "The turtle goes from (350, -650) to (350, -660); the picture goes from (0, 0) "
@@ -606,7 +622,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{"p(1)\nri\xC3\xBA"
                 "90)\nf(10))",
                 {2, 3, 4},
-                "wrong-paren",
+                FindingKind::WrongParen,
                 "'ú' stands where '(' belongs: write '('.",
                 "'ú' je tam, kam patří '(': napiš '('.",
                 "So 'riú90' is one word, and its number is lost.",
@@ -614,7 +630,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(100\xC2\xA7\nf(10))",
                 {2, 6, 7},
-                "wrong-paren",
+                FindingKind::WrongParen,
                 "'§' stands where ')' belongs: write ')'.",
                 "'§' je tam, kam patří ')': napiš ')'.",
                 "So 'f(100' is not closed, and the program has one ')' too few.",
@@ -622,7 +638,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nl(\xC4\x9B\xC3\xA9)\nf(10))",
                 {2, 3, 6},
-                "typed-without-shift",
+                FindingKind::TypedWithoutShift,
                 "'ěé' are letters, not digits: hold Shift and write 20.",
                 "'ěé' jsou písmena, ne číslice: drž Shift a napiš 20.",
                 "So 'l' finds no number and uses 1 again, the last number read.",
@@ -630,7 +646,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(100l(90)\nf(10))",
                 {2, 1, 5},
-                "missing-paren",
+                FindingKind::MissingParen,
                 "'f(100' is missing its ')': write f(100).",
                 "'f(100' nemá svou ')': napiš f(100).",
                 "A spare ')' later lets the program run to its end anyway.",
@@ -638,7 +654,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(2e2)\nf(10))",
                 {2, 3, 5},
-                "no-calculating",
+                FindingKind::NoCalculating,
                 "There is no calculating: write the number itself, 200.",
                 "Počítat tu nejde: napiš rovnou výsledek, 200.",
                 "'e2' is left over and read as a word that does nothing.",
@@ -646,7 +662,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nri(720/8)\nf(10))",
                 {2, 4, 8},
-                "no-calculating",
+                FindingKind::NoCalculating,
                 "There is no calculating: write the number itself, 90.",
                 "Počítat tu nejde: napiš rovnou výsledek, 90.",
                 "'/8' is left over and read as a word that does nothing.",
@@ -654,7 +670,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(0.3)\nf(10))",
                 {1, 3, 5},
-                "decimal-number",
+                FindingKind::DecimalNumber,
                 "'0.3' has a decimal point, but numbers are whole: write 1.",
                 "'0.3' má desetinnou tečku, ale čísla jsou jen celá: napiš 1.",
                 "'.3' is left over and read as a word that does nothing.",
@@ -662,7 +678,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nc(0x00FF00)\nf(10))",
                 {2, 1, 11},
-                "colour-name",
+                FindingKind::ColourName,
                 "'c(0x00FF00)' is one number, but a colour is three: write c(0,255,0).",
                 "'c(0x00FF00)' je jedno číslo, ale barva má tři: napiš c(0,255,0).",
                 "All of it goes into red, so the colour is not the one meant.",
@@ -670,7 +686,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nc(255,255,255)\nf(100))",
                 {2, 1, 14},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "'c(255,255,255)' makes the pen white, like the picture: nothing can be seen.",
                 "'c(255,255,255)' udělá pero bílé jako obrázek: nic nebude vidět.",
                 "",
@@ -678,7 +694,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(0)\nf(100)",
                 {1, 1, 4},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "'p(0)' lifts the pen, so nothing is drawn: write p(1).",
                 "'p(0)' zvedne pero, takže se nic nenakreslí: napiš p(1).",
                 "",
@@ -686,7 +702,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(-2)\nf(100)",
                 {1, 1, 5},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "'p(-2)' lifts the pen, so nothing is drawn: write p(2).",
                 "'p(-2)' zvedne pero, takže se nic nenakreslí: napiš p(2).",
                 "",
@@ -696,7 +712,7 @@ const FindingCase kFindingCases[] = {
     // that the findings above may be why.
     FindingCase{"p(1)\ndopredu(10)\nc(255,255,255)\nf(100))",
                 {3, 1, 14},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "'c(255,255,255)' makes the pen white, like the picture: nothing can be seen.",
                 "'c(255,255,255)' udělá pero bílé jako obrázek: nic nebude vidět.",
                 "",
@@ -704,7 +720,7 @@ const FindingCase kFindingCases[] = {
                 2},
     FindingCase{"p(0)\nf(10)\nri(9O)\nf(100))",
                 {1, 1, 4},
-                "nothing-drawn",
+                FindingKind::NothingDrawn,
                 "'p(0)' lifts the pen, so nothing is drawn: write p(1).",
                 "'p(0)' zvedne pero, takže se nic nenakreslí: napiš p(1).",
                 "",
@@ -713,7 +729,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{"p(1)\ndop\xC5\x99"
                 "edu(50)\nf(10))",
                 {2, 1, 12},
-                "unknown-word",
+                FindingKind::UnknownWord,
                 "'dopředu' is not a command: to move, write f(50).",
                 "'dopředu' není příkaz: pro pohyb napiš f(50).",
                 "",
@@ -721,7 +737,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nvlevo(90)\nf(10))",
                 {2, 1, 9},
-                "unknown-word",
+                FindingKind::UnknownWord,
                 "'vlevo' is not a command: to turn left, write l(90).",
                 "'vlevo' není příkaz: pro otočení doleva napiš l(90).",
                 "",
@@ -729,7 +745,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\npravo(90)\nf(10))",
                 {2, 1, 9},
-                "unknown-word",
+                FindingKind::UnknownWord,
                 "'pravo' is read as the command p, not as meant: write ri(90).",
                 "'pravo' se přečte jako příkaz p, ne jak chceš: napiš ri(90).",
                 "",
@@ -738,7 +754,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{"p(1)\nc(\xC4\x8D"
                 "erven\xC3\xA1)\nf(10)))",
                 {2, 1, 12},
-                "colour-name",
+                FindingKind::ColourName,
                 "'c(červená)' needs three numbers from 0 to 255: write c(255,0,0).",
                 "'c(červená)' potřebuje tři čísla od 0 do 255: napiš c(255,0,0).",
                 "The colour stays as it was, and 'červená' is read as a word that does nothing.",
@@ -746,7 +762,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nc(zluta)\nf(10)))",
                 {2, 1, 8},
-                "colour-name",
+                FindingKind::ColourName,
                 "'c(zluta)' needs three numbers from 0 to 255: write c(255,255,0).",
                 "'c(zluta)' potřebuje tři čísla od 0 do 255: napiš c(255,255,0).",
                 "The colour stays as it was, and 'zluta' is read as a word that does nothing.",
@@ -755,7 +771,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{
         "p(1)\nopakuj 4 [\nf(100)\n]\n",
         {2, 1, 10},
-        "no-loops",
+        FindingKind::NoLoops,
         "'opakuj 4 [' is not a command: there are no loops, so write the commands out again.",
         "'opakuj 4 [' není příkaz: opakování tu není, napiš příkazy tolikrát, kolikrát je "
         "chceš.",
@@ -765,7 +781,7 @@ const FindingCase kFindingCases[] = {
     // A loop on one line without a '(' is one word to the run: written out by its words.
     FindingCase{"p(2)\nrepeat4[fd100rt90]\n",
                 {2, 1, 18},
-                "no-loops",
+                FindingKind::NoLoops,
                 "There are no loops: write the commands of 'repeat4[fd100rt90]' out 4 times.",
                 "Opakování tu není: napiš příkazy z 'repeat4[fd100rt90]' 4krát za sebou.",
                 "The program carries out one word for each ')', and it has 1",
@@ -773,7 +789,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(2)\nrepeat 4 [fd 100 rt 90]\nf(10))",
                 {2, 1, 23},
-                "no-loops",
+                FindingKind::NoLoops,
                 "There are no loops: write the commands of 'repeat 4 [fd 100 rt 90]' out 4 "
                 "times.",
                 "Opakování tu není: napiš příkazy z 'repeat 4 [fd 100 rt 90]' 4krát za sebou.",
@@ -783,7 +799,7 @@ const FindingCase kFindingCases[] = {
     FindingCase{"p(2)\nopakuj 3 [vp\xC5\x99"
                 "ed 50 vlevo 120]\n",
                 {2, 1, 30},
-                "no-loops",
+                FindingKind::NoLoops,
                 "There are no loops: write the commands of 'opakuj 3 [vp\xC5\x99"
                 "ed 50 "
                 "vlev...' out 3 times.",
@@ -796,7 +812,7 @@ const FindingCase kFindingCases[] = {
     // Words for people above the program, and notes in brackets.
     FindingCase{"Jan Nov\xC3\xA1k 6.B\np(2)\nf(100)\nri(90)\nf(100)\n",
                 {1, 1, 14},
-                "plain-words",
+                FindingKind::PlainWords,
                 "'Jan Nov\xC3\xA1k 6.B' is not a command: put it inside if(0){ }, or delete it.",
                 "'Jan Nov\xC3\xA1k 6.B' není příkaz: dej to dovnitř if(0){ }, nebo to smaž.",
                 "It swallows 'p(2)' on line 2, so the program stops early, at 'f(100)' on "
@@ -805,7 +821,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"Nakresli \xC4\x8Dtverec.\np(2) f(100)\n",
                 {1, 1, 18},
-                "plain-words",
+                FindingKind::PlainWords,
                 "'Nakresli \xC4\x8Dtverec.' is not a command: put it inside if(0){ }, or delete "
                 "it.",
                 "'Nakresli \xC4\x8Dtverec.' není příkaz: dej to dovnitř if(0){ }, nebo to smaž.",
@@ -814,7 +830,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(2)\n(okno)\nf(100)\n",
                 {2, 1, 6},
-                "no-comments",
+                FindingKind::NoComments,
                 "There are no notes: put '(okno)' inside if(0){ }, or delete it.",
                 "Poznámky tu nejsou: dej '(okno)' dovnitř if(0){ }, nebo to smaž.",
                 "",
@@ -822,7 +838,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(2)\nf(100) (plot)\nri(90)\nf(100)\n",
                 {2, 8, 13},
-                "no-comments",
+                FindingKind::NoComments,
                 "'(plot)' is read as the command p: put it inside if(0){ }, or delete it.",
                 "'(plot)' se čte jako příkaz p: dej to dovnitř if(0){ }, nebo to smaž.",
                 "It uses 100 again, the last number read.",
@@ -830,7 +846,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(2)\nf(100)\n(pozor, tady)\nri(90)\nf(100)\n",
                 {3, 1, 13},
-                "no-comments",
+                FindingKind::NoComments,
                 "'(pozor, tady)' is read as the command p: put it inside if(0){ }, or delete "
                 "it.",
                 "'(pozor, tady)' se čte jako příkaz p: dej to dovnitř if(0){ }, nebo to smaž.",
@@ -839,7 +855,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\nf(100)\nri(90)\nforward(100\n",
                 {4, 1, 11},
-                "missing-paren",
+                FindingKind::MissingParen,
                 "'forward(100' is missing its ')': write forward(100).",
                 "'forward(100' nemá svou ')': napiš forward(100).",
                 "The program carries out one word for each ')', and it has 3",
@@ -848,7 +864,7 @@ const FindingCase kFindingCases[] = {
     // Other languages' programs.
     FindingCase{"to ctverec\np(2)\nf(100)\nri(90)\nend\n",
                 {1, 1, 10},
-                "no-procedures",
+                FindingKind::NoProcedures,
                 "'to ctverec' is not a command: there are no procedures, so write the commands "
                 "out.",
                 "'to ctverec' není příkaz: procedury tu nejsou, napiš příkazy přímo.",
@@ -857,7 +873,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"# hv\xC4\x9Bzda\nfrom turtle import *\nforward(100)\nright(144)\n",
                 {2, 1, 20},
-                "python-program",
+                FindingKind::PythonProgram,
                 "This is a Python program, but here commands look like f(100) and ri(90).",
                 "Tohle je program v Pythonu, ale tady příkazy vypadají jako f(100) a ri(90).",
                 "The rest of the file is not checked.",
@@ -866,7 +882,7 @@ const FindingCase kFindingCases[] = {
     // Earlier kinds keep their places.
     FindingCase{"p(1) f(25)\r\n\tf()\r\n",
                 {2, 2, 2},
-                "missing-number",
+                FindingKind::MissingNumber,
                 "'f' has no number: write one in its brackets.",
                 "'f' nemá číslo: napiš ho do závorek.",
                 "It uses 25 again, the last number read.",
@@ -874,7 +890,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1) if(0) f(5) {f(6)} f(7)",
                 {1, 6, 7},
-                "if-passes-over",
+                FindingKind::IfPassesOver,
                 "'if(0)' has no '{' right after it: all up to the next {...} is skipped.",
                 "Hned za 'if(0)' není '{': přeskočí se vše až po další {...} včetně.",
                 "",
@@ -882,7 +898,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1) f(1)}f(2))",
                 {1, 10, 10},
-                "stray-brace",
+                FindingKind::StrayBrace,
                 "'}' has no '{' before it: delete it.",
                 "'}' nemá před sebou '{': smaž ji.",
                 "It does nothing, but it still uses up a ')'.",
@@ -890,7 +906,7 @@ const FindingCase kFindingCases[] = {
                 1},
     FindingCase{"p(1)\n{\nf(1))",
                 {2, 1, 1},
-                "open-brace",
+                FindingKind::OpenBrace,
                 "'{' is never closed: add '}' after its commands.",
                 "'{' se nikde neuzavře: přidej '}' za její příkazy.",
                 "",
@@ -943,7 +959,7 @@ TEST(ProgramCheck, MoveLimitThatStopsTheProgramIsReportedOnceWhereItStops) {
   host.moveLimit = 2;
   const Checked checked = Check("p(1)\nf(1)\nf(2)\n  f(3)\nf(4)", host);
   ASSERT_EQ(checked.findings.size(), 1u) << Listed(checked.findings);
-  EXPECT_EQ(checked.findings[0].Kind, "move-limit-stop");
+  EXPECT_EQ(checked.findings[0].Kind, FindingKind::MoveLimitStop);
   EXPECT_EQ(checked.findings[0].Place.Line, 4u);
   EXPECT_EQ(checked.findings[0].Place.Column, 3u);
   EXPECT_EQ(checked.outcome.Stop, RunEnd::MoveLimit);
@@ -956,7 +972,7 @@ TEST(ProgramCheck, MoveLimitOfZeroIsWhyNothingIsDrawn) {
   host.moveLimit = 0;
   const Checked checked = Check("p(1) f(10)", host);
   ASSERT_EQ(checked.findings.size(), 1u) << Listed(checked.findings);
-  EXPECT_EQ(checked.findings[0].Kind, "nothing-drawn");
+  EXPECT_EQ(checked.findings[0].Kind, FindingKind::NothingDrawn);
   EXPECT_EQ(Format(checked.findings[0].Text, {}),
             "The move limit is 0, so nothing is drawn: make it more than 0.");
 }
@@ -1103,6 +1119,7 @@ TEST(ProgramCheck, HintsMendMistakesPutIntoCleanPrograms) {
     for (const std::string& line : lines) source += line + "\n";
     SCOPED_TRACE(source);
     const Checked checked = Check(source);
+    ExpectHintsAsTheirKindsSay(checked.findings);
     EXPECT_TRUE(std::any_of(checked.findings.begin(), checked.findings.end(),
                             [](const Finding& finding) { return finding.Hint.has_value(); }))
         << Listed(checked.findings);
