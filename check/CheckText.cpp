@@ -1,5 +1,6 @@
 #include "CheckText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -80,4 +81,21 @@ bool LooksLikeNumber(const std::string& text) {
   const auto first = static_cast<unsigned char>(text[0]);
   return std::isdigit(first) || ((first == '-' || first == '+') && text.size() > 1 &&
                                  std::isdigit(static_cast<unsigned char>(text[1])));
+}
+
+std::string_view CommandPrefix(std::string_view letters) {
+  if (letters.starts_with("if")) return "if";
+  if (letters.starts_with("ri")) return "ri";
+  constexpr std::string_view kOneLetter = "lpfc";
+  const std::size_t at = letters.empty() ? std::string_view::npos : kOneLetter.find(letters[0]);
+  return at == std::string_view::npos ? std::string_view() : kOneLetter.substr(at, 1);
+}
+
+std::uint64_t DecimalValue(const std::string& digits) {
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(c - '0'), 1ull << 40);
+  }
+  return value;
 }

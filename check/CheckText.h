@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A piece of the program as a message quotes it: shortened past 24 bytes, at the end of a whole
 // character, with "...".
@@ -26,6 +27,15 @@ std::string NumberAfterLetters(const std::string& text);
 
 // Whether text is a number as the reader would take it: digits, with a sign before them.
 bool LooksLikeNumber(const std::string& text);
+
+// The command a word begins with, as the run dispatches it: "ri", "f", ...; "" for none.
+// The view is of the names' own text, never of letters, and asks for no memory: it is taken for
+// nearly every word.
+std::string_view CommandPrefix(std::string_view letters);
+
+// The value of decimal digits, up to the first other character, held at a bound past any 32-bit
+// number.
+std::uint64_t DecimalValue(const std::string& digits);
 
 // Whether a byte is one of those the command file's words never hold.
 inline bool IsBlank(int c) {
