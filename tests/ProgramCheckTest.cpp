@@ -896,6 +896,15 @@ const FindingCase kFindingCases[] = {
                 "",
                 std::nullopt,
                 1},
+    // A word the run reads only the first 255 bytes of; that it is no command is a second finding.
+    FindingCase{"p(1) f(10)\n" + std::string(300, 'x') + "\nf(10))",
+                {2, 1, 255},
+                FindingKind::WordCut,
+                "This word is longer than 255 letters: make it shorter.",
+                "Toto slovo má víc než 255 písmen: zkrať ho.",
+                "A letter with an accent counts as two",
+                std::nullopt,
+                2},
     FindingCase{"p(1) f(1)}f(2))",
                 {1, 10, 10},
                 FindingKind::StrayBrace,
@@ -914,6 +923,17 @@ const FindingCase kFindingCases[] = {
                 1}};
 
 INSTANTIATE_TEST_SUITE_P(Learners, FindingTable, testing::ValuesIn(kFindingCases));
+
+// Every kind of finding has a row of its own in the table; the move limit's stop, which needs a
+// limit of its own, has tests of its own below.
+TEST(FindingTableKinds, EveryKindHasARow) {
+  std::set<FindingKind> rows;
+  for (const FindingCase& c : kFindingCases) rows.insert(c.kind);
+  for (const FindingKindRow& row : FindingKinds()) {
+    if (row.Kind == FindingKind::MoveLimitStop) continue;
+    EXPECT_TRUE(rows.contains(row.Kind)) << row.Name;
+  }
+}
 
 TEST(ProgramCheck, WordsStayOnTheirLineAndWholeCharactersWhenShortened) {
   // A word glued to the next line's letters is shown as it stands on its own line.
