@@ -50,7 +50,7 @@ bool CheckCharacters(CheckContext& cx) {
                 MarkForOpenParenMessage().With("mark", span.Text.substr(at, character->Length)));
       finding.Place.Column = span.Place.Column + at;
       finding.Place.EndColumn = finding.Place.Column + character->Length - 1;
-      finding.Hint = "(";
+      finding.Hint.emplace(1, '(');
       finding.Note =
           FindingNote{finding.Place, Msg("So '{word}' is one word, and its number is lost.")
                                          .With("word", Shortened(span.Text))};

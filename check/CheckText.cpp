@@ -83,14 +83,6 @@ bool LooksLikeNumber(const std::string& text) {
                                  std::isdigit(static_cast<unsigned char>(text[1])));
 }
 
-std::string_view CommandPrefix(std::string_view letters) {
-  if (letters.starts_with("if")) return "if";
-  if (letters.starts_with("ri")) return "ri";
-  constexpr std::string_view kOneLetter = "lpfc";
-  const std::size_t at = letters.empty() ? std::string_view::npos : kOneLetter.find(letters[0]);
-  return at == std::string_view::npos ? std::string_view() : kOneLetter.substr(at, 1);
-}
-
 std::uint64_t DecimalValue(const std::string& digits) {
   std::uint64_t value = 0;
   for (const char c : digits) {

@@ -31,7 +31,13 @@ bool LooksLikeNumber(const std::string& text);
 // The command a word begins with, as the run dispatches it: "ri", "f", ...; "" for none.
 // The view is of the names' own text, never of letters, and asks for no memory: it is taken for
 // nearly every word.
-std::string_view CommandPrefix(std::string_view letters);
+inline std::string_view CommandPrefix(std::string_view letters) {
+  if (letters.starts_with("if")) return "if";
+  if (letters.starts_with("ri")) return "ri";
+  constexpr std::string_view kOneLetter = "lpfc";
+  const std::size_t at = letters.empty() ? std::string_view::npos : kOneLetter.find(letters[0]);
+  return at == std::string_view::npos ? std::string_view() : kOneLetter.substr(at, 1);
+}
 
 // The value of decimal digits, up to the first other character, held at a bound past any 32-bit
 // number.

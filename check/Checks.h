@@ -53,7 +53,7 @@ void ReportPendingParens(CheckContext& cx, bool stopped);
 // Blocks: if and braces (Blocks.cpp).
 void CheckIfBlock(CheckContext& cx);
 void CheckPassedOver(CheckContext& cx);
-// Counts the braces read; a "}" that closes nothing is a finding.
+// A brace read: counted, and a "}" that closes nothing is a finding.
 void FollowBraces(CheckContext& cx);
 // The braces still open at the end, where the run got there.
 void ReportOpenBraces(CheckContext& cx, bool ranToEnd);
@@ -73,7 +73,8 @@ void CompleteLeftOver(CheckContext& cx, const RunContext* run);
 
 // The drawing (Drawing.cpp).
 void FollowDrawing(CheckContext& cx, const RunContext& run);
-// Where the pen went down, was lifted or made white; explained: a finding on this word says why.
+// A p or c: where the pen went down, was lifted or made white; explained: a finding on this word
+// says why.
 void FollowPen(CheckContext& cx, const RunContext& run, bool explained);
 void ReportNothingDrawn(CheckContext& cx);
 

@@ -58,7 +58,7 @@ void ProgramCheck::PassedOver(bool blockFollows, bool endReached) {
 
 void ProgramCheck::WordDone(const RunContext& run) {
   if (cx_.WordIsLeftOver && cx_.LeftOverFinding) CompleteLeftOver(cx_, &run);
-  FollowBraces(cx_);
+  if (cx_.Word[0] == '{' || cx_.Word[0] == '}') FollowBraces(cx_);
   const int reportedBefore = cx_.Reported;
   if (!cx_.WordIsLeftOver) CheckWord(cx_, run);
   // A finding on a word that runs on into a p: that p is not carried out, which the finding says.
@@ -74,7 +74,9 @@ void ProgramCheck::WordDone(const RunContext& run) {
     return;
   }
   if (cx_.Word[0] == 'f') FollowDrawing(cx_, run);
-  FollowPen(cx_, run, cx_.Reported > reportedBefore || cx_.LeftOverFinding.has_value());
+  if (cx_.Word[0] == 'p' || cx_.Word[0] == 'c') {
+    FollowPen(cx_, run, cx_.Reported > reportedBefore || cx_.LeftOverFinding.has_value());
+  }
   outcome_.ForwardMoves = static_cast<std::uint64_t>(std::max(run.Turtle.MoveCount, 0));
 }
 

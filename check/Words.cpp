@@ -227,7 +227,9 @@ void CheckUnknownWord(CheckContext& cx) {
                   Msg("There are no variables: write the number itself instead of '{word}'."));
   }
   if (cx.Word == "1" && rest.size() > 1 && rest[1] == '(') {
-    const std::string turn = NumberAfterLetters("l" + rest.substr(1));
+    std::string asTurn = rest;  // the 1 read as the l it stands for
+    asTurn[0] = 'l';
+    const std::string turn = NumberAfterLetters(asTurn);
     return report(FindingKind::UnknownWord,
                   Msg("The digit 1 stands for the letter l: write {command}.")
                       .With("command", "l(" + (turn.empty() ? "90" : turn) + ")"),
