@@ -63,47 +63,70 @@ std::optional<FindingNote> PythonImport(const CheckContext& cx) {
   return std::nullopt;
 }
 
-// A file that is no plain text is one mistake, said once at its start: the rest is silenced.
-void CheckFileForm(CheckContext& cx) {
+namespace {
+
+// What is wrong with the file as a whole, and where it shows.
+struct FileForm {
+  FindingKind Kind;
+  FindingPlace Place;
+};
+
+std::optional<FileForm> FileFormOf(const CheckContext& cx) {
   const std::string start = cx.Bytes->Read(0, 5);
-  Finding finding{{1, 1, 1}, {}, Message{}, std::nullopt, std::nullopt};
-  if (LooksLikeUtf16(start)) {
-    finding.Kind = FindingKind::Utf16File;
-    finding.Place.EndColumn = 2;
-    finding.Text = Msg("This file cannot be read: save it as plain text.");
-    finding.Note = FindingNote{
-        finding.Place,
-        Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.")};
-  } else if (start.starts_with("{\\rtf") || start.starts_with("PK\x03\x04")) {
-    // A word processor's file: RTF, or a document packed as a ZIP file (.docx, .odt).
-    finding.Kind = FindingKind::WordProcessorFile;
-    finding.Place.EndColumn = start.starts_with("PK") ? 2 : 5;
-    finding.Text = Msg("This file is a word processor's document: save it as plain text.");
-    finding.Note = FindingNote{
-        finding.Place, Msg("Its formatting is read as commands, so the program does not run as "
-                           "written.")};
-  } else if (const auto python = PythonImport(cx)) {
-    finding.Kind = FindingKind::PythonProgram;
-    finding.Place = python->Place;
-    finding.Text = Msg("This is a Python program, but here commands look like f(100) and ri(90).");
-    finding.Note = FindingNote{finding.Place, Msg("The rest of the file is not checked.")};
-  } else if (const auto numbered = NumberedLines(cx)) {
-    finding.Kind = FindingKind::NumberedLines;
-    finding.Place = numbered->Place;
-    finding.Text = Msg("The lines are numbered: delete the numbers at their starts.");
-    finding.Note = FindingNote{finding.Place, Msg("Each number is read as a word that does "
-                                                  "nothing and uses up a ')'.")};
-    cx.LinesNumbered = true;
-    cx.Finishing = true;
-    cx.Report(std::move(finding));
-    cx.Finishing = false;
-    return;
-  } else {
-    return;
+  if (LooksLikeUtf16(start)) return FileForm{FindingKind::Utf16File, {1, 1, 2}};
+  // A word processor's file: RTF, or a document packed as a ZIP file (.docx, .odt).
+  if (start.starts_with("{\\rtf") || start.starts_with("PK\x03\x04")) {
+    return FileForm{FindingKind::WordProcessorFile, {1, 1, start.starts_with("PK") ? 2u : 5u}};
   }
+  if (const auto python = PythonImport(cx))
+    return FileForm{FindingKind::PythonProgram, python->Place};
+  if (const auto numbered = NumberedLines(cx)) {
+    return FileForm{FindingKind::NumberedLines, numbered->Place};
+  }
+  return std::nullopt;
+}
+
+// The finding on the file's form: what to do about it, and what it does to the run.
+Finding FileFormFinding(const FileForm& form) {
+  Finding finding{form.Place, form.Kind, Message{}, std::nullopt, std::nullopt};
+  Message note;
+  switch (form.Kind) {
+    case FindingKind::Utf16File:
+      finding.Text = Msg("This file cannot be read: save it as plain text.");
+      note = Msg("Every letter has a zero byte beside it (UTF-16), so no command can be read.");
+      break;
+    case FindingKind::WordProcessorFile:
+      finding.Text = Msg("This file is a word processor's document: save it as plain text.");
+      note = Msg("Its formatting is read as commands, so the program does not run as written.");
+      break;
+    case FindingKind::PythonProgram:
+      finding.Text =
+          Msg("This is a Python program, but here commands look like f(100) and ri(90).");
+      note = Msg("The rest of the file is not checked.");
+      break;
+    default:
+      finding.Text = Msg("The lines are numbered: delete the numbers at their starts.");
+      note = Msg("Each number is read as a word that does nothing and uses up a ')'.");
+      break;
+  }
+  finding.Note = FindingNote{form.Place, std::move(note)};
+  return finding;
+}
+
+}  // namespace
+
+// A file that is no plain text is one mistake, said once at its start: the rest is silenced.
+// Numbered lines are said once too, but the rest is checked.
+void CheckFileForm(CheckContext& cx) {
+  const std::optional<FileForm> form = FileFormOf(cx);
+  if (!form) return;
   // Said of the whole file, also where the run stops before its first word.
   cx.Finishing = true;
-  cx.Report(std::move(finding));
+  cx.Report(FileFormFinding(*form));
   cx.Finishing = false;
-  cx.Silenced = true;
+  if (form->Kind == FindingKind::NumberedLines) {
+    cx.LinesNumbered = true;
+  } else {
+    cx.Silenced = true;
+  }
 }
