@@ -83,14 +83,21 @@ struct FindingCase {
   std::string note;  // words of its English note, "" where it has none
   std::optional<std::string> hint;
   std::size_t count;  // all findings of the program: one per mistake
+  std::int32_t moveLimit = 1000000;
 };
+
+Checked Check(const FindingCase& c) {
+  TestHost host;
+  host.moveLimit = c.moveLimit;
+  return Check(c.source, host);
+}
 
 class FindingTable : public testing::TestWithParam<FindingCase> {
  protected:
   // The program's findings, and the first of the case's kind among them.
   const Finding& Found() {
     const FindingCase& c = GetParam();
-    checked_ = Check(c.source);
+    checked_ = Check(c);
     const auto found = std::find_if(checked_.findings.begin(), checked_.findings.end(),
                                     [&](const Finding& f) { return f.Kind == c.kind; });
     if (found == checked_.findings.end()) {
@@ -144,7 +151,7 @@ TEST_P(FindingTable, EverySentenceComesFromTheCatalogue) {
   auto wrapped = [](const std::string& sentence) {
     return sentence.starts_with("\u27E6") && sentence.ends_with("\u27E7");
   };
-  const Checked checked = Check(GetParam().source);
+  const Checked checked = Check(GetParam());
   for (const Finding& finding : checked.findings) {
     EXPECT_TRUE(wrapped(Format(finding.Text, language))) << Listed({finding}, language);
     if (finding.Note) {
@@ -229,7 +236,7 @@ void ExpectHintsAsTheirKindsSay(const std::vector<Finding>& findings) {
 }
 
 TEST_P(FindingTable, HintAsItsKindSays) {
-  ExpectHintsAsTheirKindsSay(Check(GetParam().source).findings);
+  ExpectHintsAsTheirKindsSay(Check(GetParam()).findings);
 }
 
 const FindingCase kFindingCases[] = {
@@ -896,6 +903,15 @@ const FindingCase kFindingCases[] = {
                 "",
                 std::nullopt,
                 1},
+    FindingCase{"p(1)\nf(1)\nf(2)\n  f(3)\nf(4)",
+                {4, 3, 6},
+                FindingKind::MoveLimitStop,
+                "The move limit, 2, stops the program here.",
+                "Počet tahů 2 tady program zastaví.",
+                "This command and those after it are not carried out.",
+                std::nullopt,
+                1,
+                2},
     // A word the run reads only the first 255 bytes of; that it is no command is a second finding.
     FindingCase{"p(1) f(10)\n" + std::string(300, 'x') + "\nf(10))",
                 {2, 1, 255},
@@ -924,13 +940,11 @@ const FindingCase kFindingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Learners, FindingTable, testing::ValuesIn(kFindingCases));
 
-// Every kind of finding has a row of its own in the table; the move limit's stop, which needs a
-// limit of its own, has tests of its own below.
+// Every kind of finding has a row of its own in the table.
 TEST(FindingTableKinds, EveryKindHasARow) {
   std::set<FindingKind> rows;
   for (const FindingCase& c : kFindingCases) rows.insert(c.kind);
   for (const FindingKindRow& row : FindingKinds()) {
-    if (row.Kind == FindingKind::MoveLimitStop) continue;
     EXPECT_TRUE(rows.contains(row.Kind)) << row.Name;
   }
 }
