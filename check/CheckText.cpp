@@ -1,5 +1,6 @@
 #include "CheckText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -83,4 +84,13 @@ bool LooksLikeNumber(const std::string& text) {
   const auto first = static_cast<unsigned char>(text[0]);
   return std::isdigit(first) || ((first == '-' || first == '+') && text.size() > 1 &&
                                  std::isdigit(static_cast<unsigned char>(text[1])));
+}
+
+std::uint64_t DecimalValue(const std::string& digits) {
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(c - '0'), 1ull << 40);
+  }
+  return value;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A piece of the program as a message quotes it: shortened past 24 bytes, at the end of a whole
 // character, with "...".
@@ -30,6 +31,21 @@ std::string NumberAfterLetters(const std::string& text);
 
 // Whether text is a number as the reader would take it: digits, with a sign before them.
 bool LooksLikeNumber(const std::string& text);
+
+// The command a word begins with, as the run dispatches it: "ri", "f", ...; "" for none.
+// The view is of the names' own text, never of letters, and asks for no memory: it is taken for
+// nearly every word.
+inline std::string_view CommandPrefix(std::string_view letters) {
+  if (letters.starts_with("if")) return "if";
+  if (letters.starts_with("ri")) return "ri";
+  constexpr std::string_view kOneLetter = "lpfc";
+  const std::size_t at = letters.empty() ? std::string_view::npos : kOneLetter.find(letters[0]);
+  return at == std::string_view::npos ? std::string_view() : kOneLetter.substr(at, 1);
+}
+
+// The value of decimal digits, up to the first other character, held at a bound past any 32-bit
+// number.
+std::uint64_t DecimalValue(const std::string& digits);
 
 // Whether a byte is one of those the command file's words never hold.
 inline bool IsBlank(int c) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "FindingKinds.h"
 #include "Message.h"
 
 // A place in the source: a span of bytes on one line.
@@ -25,7 +26,7 @@ struct FindingNote {
 
 struct Finding {
   FindingPlace Place;
-  std::string Kind;                 // a stable name: "unknown-word", "missing-paren", ...
+  FindingKind Kind{};               // its row in FindingKinds.h names it
   Message Text;                     // the mistake at its place and what to write instead
   std::optional<std::string> Hint;  // what to write in the span's place, where that is known
   std::optional<FindingNote> Note;

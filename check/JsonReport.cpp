@@ -54,7 +54,7 @@ void JsonReport::Show(const Finding& finding) {
       {"line", finding.Place.Line},
       {"column", finding.Place.Column},
       {"end_column", finding.Place.EndColumn},
-      {"kind", finding.Kind},
+      {"kind", KindName(finding.Kind)},
       {"message", Format(finding.Text, language_)},
       {"id", finding.Text.Id},
       {"arguments", MessageArgumentsJson(finding.Text)},

@@ -43,7 +43,7 @@ std::optional<WrittenOutLoop> WriteOutLoop(const std::string& text) {
   std::size_t at = 0;
   const std::size_t loopLength = LettersLength(text, at);
   const auto loop = AdviceForWord(FoldedLetters(text.substr(0, loopLength)), "");
-  if (!loop || std::string(loop->Kind) != "no-loops") return std::nullopt;
+  if (!loop || loop->Kind != FindingKind::NoLoops) return std::nullopt;
   at += loopLength;
   SkipBlanks(text, at);
   const std::string count = DigitsAt(text, at);

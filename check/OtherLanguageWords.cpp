@@ -102,15 +102,16 @@ Message AdviceFor(const std::string& command) {
 WordAdvice AdviceFor(NoCounterpart missing) {
   switch (missing) {
     case NoCounterpart::Loop:
-      return {"no-loops",
+      return {FindingKind::NoLoops,
               Msg("'{word}' is not a command: there are no loops, so write the commands out "
                   "again."),
               std::nullopt};
     case NoCounterpart::Else:
-      return {"no-else", Msg("'{word}' is not a command: there is no 'else', write a second if."),
+      return {FindingKind::NoElse,
+              Msg("'{word}' is not a command: there is no 'else', write a second if."),
               std::nullopt};
     default:
-      return {"no-variables",
+      return {FindingKind::NoVariables,
               Msg("'{word}' is not a command: there are no variables, write the numbers "
                   "themselves."),
               std::nullopt};
@@ -136,7 +137,8 @@ std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::s
       const std::string taken = number.empty() ? entry.Default : number;
       command += "(" + (entry.Negate ? Negated(taken) : taken) + ")";
     }
-    return WordAdvice{"unknown-word", AdviceFor(entry.Command).With("hint", command), command};
+    return WordAdvice{FindingKind::UnknownWord, AdviceFor(entry.Command).With("hint", command),
+                      command};
   }
   return std::nullopt;
 }

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "FindingKinds.h"
 #include "Message.h"
 
 struct WordAdvice {
-  const char* Kind;                 // the finding's kind: "unknown-word", "no-loops", ...
+  FindingKind Kind;                 // the finding's kind: unknown-word, no-loops, ...
   Message Text;                     // the whole sentence, with {word} for the word as written
   std::optional<std::string> Hint;  // what to write in the word's place, where there is one
 };

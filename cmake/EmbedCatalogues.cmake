@@ -1,5 +1,5 @@
 # Writes a C++ source that holds compiled catalogues as bytes, with the table of them that
-# check/BuiltInCatalogues.h declares (or another table of that layout, named by TABLE).
+# messages/BuiltInCatalogues.h declares (or another table of that layout, named by TABLE).
 # Run as: cmake -DOUTPUT=file.cpp -DTABLE=name -DCATALOGUES="cs=cs.mo;..." -P EmbedCatalogues.cmake
 set(arrays "")
 set(entries "")

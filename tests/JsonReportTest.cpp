@@ -20,7 +20,7 @@ struct Told {
 
 const Message kNotACommand =
     Msg("'{word}' is not a command: the commands are f, l, ri, p, c and if.").With("word", "fd");
-Finding Found(FindingPlace place, const char* kind, Message text,
+Finding Found(FindingPlace place, FindingKind kind, Message text,
               std::optional<std::string> hint = std::nullopt,
               std::optional<FindingNote> note = std::nullopt) {
   return {place, kind, std::move(text), std::move(hint), std::move(note)};
@@ -45,9 +45,9 @@ json Report(const std::vector<Told>& sources, const Language& language = {}) {
 TEST(JsonReport, OneDocumentForTheWholeRun) {
   const json document = Report({
       {"a.txt",
-       {Found({2, 1, 2}, "unknown-word", kNotACommand, "f(100)"),
+       {Found({2, 1, 2}, FindingKind::UnknownWord, kNotACommand, "f(100)"),
         Found(
-            {4, 7, 7}, "paren-count-stop",
+            {4, 7, 7}, FindingKind::ParenCountStop,
             Msg("The program stops here because '{word}' on line {line} uses up a ')'.")
                 .With("word", "fd")
                 .With("line", 2),
@@ -110,7 +110,9 @@ TEST(JsonReport, NoSourcesIsStillADocument) {
 // The sentences are the document's language; ids and arguments stay as they are.
 TEST(JsonReport, CzechDocumentHasCzechSentencesAndTheSameIds) {
   const json document =
-      Report({{"a.txt", {Found({2, 1, 2}, "unknown-word", kNotACommand, "f(100)")}, RunOutcome{}}},
+      Report({{"a.txt",
+               {Found({2, 1, 2}, FindingKind::UnknownWord, kNotACommand, "f(100)")},
+               RunOutcome{}}},
              LanguageNamed("cs"));
   EXPECT_EQ(document["language"], "cs");
   const json& finding = document["sources"][0]["findings"][0];
@@ -123,8 +125,9 @@ TEST(JsonReport, CzechDocumentHasCzechSentencesAndTheSameIds) {
 TEST(JsonReport, BytesThatAreNoUtf8BecomeReplacementCharacters) {
   Message notACommand = kNotACommand;
   notACommand.Arguments[0].Value = "\xFF";
-  const json document = Report(
-      {{"\xE9t\xE9.txt", {Found({1, 1, 1}, "unknown-word", notACommand, "\xC3")}, RunOutcome{}}});
+  const json document = Report({{"\xE9t\xE9.txt",
+                                 {Found({1, 1, 1}, FindingKind::UnknownWord, notACommand, "\xC3")},
+                                 RunOutcome{}}});
   EXPECT_EQ(document["sources"][0]["name"], "\uFFFDt\uFFFD.txt");
   const json& finding = document["sources"][0]["findings"][0];
   EXPECT_EQ(finding["message"],
@@ -134,7 +137,7 @@ TEST(JsonReport, BytesThatAreNoUtf8BecomeReplacementCharacters) {
 }
 
 TEST(JsonReport, AtMostAThousandFindingsASource) {
-  const Finding finding = Found({1, 1, 1}, "unknown-word", kNotACommand);
+  const Finding finding = Found({1, 1, 1}, FindingKind::UnknownWord, kNotACommand);
   const json document = Report({{"big.txt", std::vector<Finding>(1005, finding), RunOutcome{}},
                                 {"small.txt", {finding}, RunOutcome{}}});
   EXPECT_EQ(document["sources"][0]["findings"].size(), 1000u);

@@ -31,7 +31,7 @@ std::string Report(const std::vector<Finding>& findings, bool colours = false,
 }
 
 const Finding kFd{{2, 6, 7},
-                  "unknown-word",
+                  FindingKind::UnknownWord,
                   Msg("'{word}' is not a command: to move, write {hint}.")
                       .With("word", "fd")
                       .With("hint", "f(100)"),
@@ -39,7 +39,7 @@ const Finding kFd{{2, 6, 7},
                   std::nullopt};
 const Finding kRed{
     {3, 3, 5},
-    "missing-number",
+    FindingKind::MissingNumber,
     Msg("'{word}' needs three numbers from 0 to 255, for red, green and blue.").With("word", "red"),
     std::nullopt,
     std::nullopt};

@@ -1,4 +1,4 @@
-// The compiled catalogues of po/, built into the program by check/CMakeLists.txt.
+// The compiled catalogues of po/, built into the program by messages/CMakeLists.txt.
 #pragma once
 
 #include <cstddef>
