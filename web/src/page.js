@@ -2,7 +2,7 @@
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
-import { ClassView } from "./class-view.js";
+import { ClassView } from "./class/view.js";
 import { createEditor } from "./editor.js";
 import { Drawing } from "./drawing.js";
 import { download } from "./downloads.js";

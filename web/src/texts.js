@@ -3,7 +3,7 @@
 // index.html in the page's first language, so that the page is painted in it before any script
 // runs. The page is not the window: its labels are its own, in proper Czech ("Počet tahů:",
 // "Vymazat", "Uložit obrázek"), and what it says of them names them so.
-import { classTexts } from "./class-texts.js";
+import { classTexts } from "./class/texts.js";
 import { _, _n, inLanguage, languages, SOURCE_LANGUAGE, useLanguage } from "./translate.js";
 
 export const texts = {

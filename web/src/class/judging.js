@@ -2,8 +2,8 @@
 // pupil's program is drawn alone and judged there (task-engine.js's "judge-program"), so that the
 // pupil's picture in the page's worker is neither disturbed nor held up. Programs are judged one
 // at a time, in the order asked.
-import { failedToLoad } from "./worker-start.js";
-import { WorkerRequests } from "./worker-requests.js";
+import { failedToLoad } from "../worker-start.js";
+import { WorkerRequests } from "../worker-requests.js";
 
 const WORKER_SCRIPT = "draw-worker.js";
 

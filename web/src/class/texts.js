@@ -1,6 +1,6 @@
 // The class view's texts, by the names its elements and messages know them by; texts.js takes
 // them into the page's table.
-import { _ } from "./translate.js";
+import { _ } from "../translate.js";
 
 export const classTexts = {
   // TRANSLATORS: the button that opens the class view: many pupils' programs against the task.

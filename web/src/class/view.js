@@ -4,12 +4,12 @@
 // is wrong with a picture that does not match and at which command, and the count of findings,
 // the largest differences first. Choosing one opens its program in the
 // editor. Nothing leaves the browser.
-import { ClassJudging } from "./class-judging.js";
-import { readProgramFiles } from "./class-files.js";
-import { inClassOrder } from "./class-order.js";
-import { Checking } from "./checking.js";
-import { inCurrentLanguage, t } from "./texts.js";
-import { drawThumbnail } from "./thumbnail.js";
+import { ClassJudging } from "./judging.js";
+import { readProgramFiles } from "./files.js";
+import { inClassOrder } from "./order.js";
+import { Checking } from "../checking.js";
+import { inCurrentLanguage, t } from "../texts.js";
+import { drawThumbnail } from "../thumbnail.js";
 
 // The thumbnails' own pixels: half the picture's, sharp when shown at about 170 px on a dense
 // screen.
