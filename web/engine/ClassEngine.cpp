@@ -21,6 +21,8 @@
 //   "grades": [{"name", "number", "matches", "comments"}]}
 // → {"filled": true, "notes": [MESSAGE]} with the filled worksheet as the output, or
 //   {"filled": false, "error": MESSAGE}; a MESSAGE is {"id", "arguments", "text": {"cs", "en"}}.
+// turtle_class_worksheet_headers(bytes, size) → {"headers": [...]}, the worksheet's first row
+//   as the filling reads it, for the teacher to name its columns from.
 //
 // turtle_class_feedback_folders(json) ← {"language": "cs",
 //   "pupils": [{"name", "number", "folder"}]}
@@ -44,6 +46,7 @@
 
 #include "ClassResultError.h"
 #include "ClassWork.h"
+#include "CsvText.h"
 #include "FeedbackLayout.h"
 #include "FeedbackPage.h"
 #include "GradingWorksheet.h"
@@ -213,6 +216,21 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_class_fill_worksheet(const std::uint8_t*
         } catch (const EClassResultError& error) {
           return Answer({{"filled", false}, {"error", MessageJson(error.Text())}});
         }
+      },
+      nullptr);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_class_worksheet_headers(const std::uint8_t* bytes,
+                                                                std::size_t size) {
+  return Guarded(
+      [&]() -> const char* {
+        const CsvTable table =
+            ReadCsv(std::string_view(reinterpret_cast<const char*>(bytes), size), ',');
+        json headers = json::array();
+        if (!table.Rows.empty()) {
+          for (const CsvField& field : table.Rows.front().Fields) headers.push_back(field.Value);
+        }
+        return Answer({{"headers", std::move(headers)}});
       },
       nullptr);
 }
