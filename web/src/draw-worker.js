@@ -1,11 +1,12 @@
 // The drawing worker: runs programs on the engine's picture and posts frames while it draws, each
 // with the rows that changed since the last; judges pictures against a task (task-engine.js). The
 // page holds the picture and the open task between workers, so a worker that was ended can be
-// replaced.
+// replaced. The class view's downloads are made here too (class/results-engine.js).
 import { COMPILING_WORKER } from "./worker-start.js";
 import { loadEngine, viewPicture, writeBytes } from "./engine.js";
 import { PictureChanges } from "./picture-changes.js";
 import { pictureDrawnBy, taskHandlers } from "./task-engine.js";
+import { classResultHandlers } from "./class/results-engine.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread
 // sets the editor up. Later workers get the engine's module, as an earlier worker compiled it,
@@ -61,6 +62,7 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit, record = fa
 
 const handlers = {
   ...taskHandlers,
+  ...classResultHandlers,
   run,
   load(module, { pixels, pen }) {
     module.HEAPU8.set(pixels, module._turtle_frame_buffer());

@@ -2,11 +2,15 @@
 // and judged against the open task in a worker of its own and checked for its findings, shown
 // as a grid of small pictures (each with its difference) with the file's name, the verdict, what
 // is wrong with a picture that does not match and at which command, and the count of findings,
-// the largest differences first. Choosing one opens its program in the
-// editor. Nothing leaves the browser.
+// the largest differences first. Choosing one opens its program in the editor. Once the class is
+// judged, its results, Moodle's grades and the pupils' feedback can be downloaded
+// (class/class-downloads.js). Nothing leaves the browser but as a file the teacher saves.
+import { ClassDownloads } from "./class-downloads.js";
 import { ClassJudging } from "./judging.js";
 import { readProgramFiles } from "./files.js";
 import { inClassOrder } from "./order.js";
+import { pupilOfEntry } from "./pupil-records.js";
+import { diagnosisText, verdictText } from "./result-words.js";
 import { Checking } from "../checking.js";
 import { inCurrentLanguage, t } from "../texts.js";
 import { drawThumbnail } from "../thumbnail.js";
@@ -16,6 +20,10 @@ import { drawThumbnail } from "../thumbnail.js";
 const THUMBNAIL_SIZE = 350;
 
 const findingsOf = (report) => report.findings.length + report.findings_not_shown;
+
+// The check's report of the program by language, as the class's records keep it.
+const checksOf = (reports) =>
+  Object.fromEntries(Object.entries(reports).map(([code, report]) => [code, report.sources[0]]));
 
 export class ClassView {
   // compiled: the engine's module, as the drawing worker compiled it; open(entry) opens a
@@ -38,6 +46,11 @@ export class ClassView {
     this.state = { key: "", values: {} };
     // Each choice of files starts a new round; an older round's answers are dropped.
     this.round = 0;
+    this.downloads = new ClassDownloads({
+      ask: (message, transfer) => this.judging.ask(message, transfer),
+      pupils: () => this.pupils(),
+      taskTitle: () => (this.task ? inCurrentLanguage(this.task.title) : ""),
+    });
 
     for (const [button, input, fromFolder] of [
       ["class-files", "class-files-input", false],
@@ -64,6 +77,7 @@ export class ClassView {
       this.taskFile = taskFile;
       this.task = null;
       this.entries = [];
+      this.downloads.allow(false);
       this.render();
       this.say("classChoose");
       this.opening = this.openTask(taskFile);
@@ -83,6 +97,11 @@ export class ClassView {
 
   close() {
     if (this.dialog.open) this.dialog.close();
+  }
+
+  // The class's records (class/pupil-records.js) in the grid's order.
+  pupils() {
+    return inClassOrder(this.entries).map((entry) => entry.pupil);
   }
 
   // Asks before a pupil's program replaces the one in the editor; resolves with the answer. The
@@ -119,6 +138,7 @@ export class ClassView {
   async judgeAll(files) {
     const round = ++this.round;
     this.entries = [];
+    this.downloads.allow(false);
     this.render();
     if (files.length === 0) {
       this.say("classNone");
@@ -135,6 +155,7 @@ export class ClassView {
     }
     const matching = this.entries.filter((entry) => entry.matches).length;
     this.say("classDone", { matching, count: files.length });
+    this.downloads.allow(true);
   }
 
   async judgeOne({ name, bytes }) {
@@ -146,16 +167,21 @@ export class ClassView {
     const entry = { name, bytes };
     // The count is the same in every language's report.
     const [report] = Object.values(checked?.reports ?? {});
-    if (report) entry.findings = findingsOf(report.sources[0]);
+    if (report) {
+      entry.findings = findingsOf(report.sources[0]);
+      entry.checks = checksOf(checked.reports);
+    }
     if (!verdict.ok) {
       entry.error = verdict.error ?? verdict.engineFailed ?? "";
-      return entry;
+    } else {
+      const { matches, missing, extra, diagnosis, picture } = verdict;
+      entry.thumbnail = document.createElement("canvas");
+      entry.thumbnail.width = entry.thumbnail.height = THUMBNAIL_SIZE;
+      drawThumbnail(entry.thumbnail, picture);
+      Object.assign(entry, { matches, missing, extra, diagnosis, picture });
     }
-    const { matches, missing, extra, diagnosis, picture } = verdict;
-    const thumbnail = document.createElement("canvas");
-    thumbnail.width = thumbnail.height = THUMBNAIL_SIZE;
-    drawThumbnail(thumbnail, picture);
-    return { ...entry, matches, missing, extra, diagnosis, thumbnail };
+    entry.pupil = pupilOfEntry(entry);
+    return entry;
   }
 
   say(key, values = {}) {
@@ -207,20 +233,9 @@ export class ClassView {
     return { verdict: part("verdict"), diagnosis: part("diagnosis"), findings: part("findings") };
   }
 
-  // The diagnosis at the line of its command, as the check's findings are placed.
-  static diagnosisText({ message, place }) {
-    const text = inCurrentLanguage(message);
-    return place ? `${t("place", { line: place.line, column: place.column })}: ${text}` : text;
-  }
-
   label(entry, { verdict, diagnosis, findings }) {
-    const { error, missing, extra } = entry;
-    verdict.textContent = error
-      ? t("classFailed", { message: error })
-      : entry.matches
-        ? t("classMatches")
-        : t("classDiffers", { missing, extra });
-    if (diagnosis) diagnosis.textContent = ClassView.diagnosisText(entry.diagnosis);
+    verdict.textContent = verdictText(entry);
+    if (diagnosis) diagnosis.textContent = diagnosisText(entry.diagnosis);
     findings.classList.toggle("none", entry.findings === 0);
     findings.textContent =
       entry.findings === undefined
@@ -240,5 +255,6 @@ export class ClassView {
     for (const entry of this.entries) {
       if (entry.card) this.label(entry, this.parts(entry.card));
     }
+    this.downloads.relabel();
   }
 }
