@@ -287,6 +287,10 @@ test("Moodle's worksheet with English headers is filled in, its points remembere
   assert.equal(notes.length, 2);
   assert.match(notes[0], /^Participant 103: /);
   assert.match(notes[1], /^petr: /);
+  // In the other language, what was said of the worksheet is said again in it.
+  await page.selectOption("#language", "en");
+  assert.match(await page.textContent("#class-moodle-notes li"), /^Participant 103: no pupil /);
+  assert.match(await page.textContent("#class-moodle-status"), /^The worksheet is filled in as /);
 
   // The points stay for the next class.
   const again = await context.newPage();
@@ -333,6 +337,46 @@ test("a worksheet with Czech headers: the page asks for its four columns, fills 
     assert.equal(await page.inputValue(select), CZECH_COLUMNS[index]);
   }
   assert.equal(await page.isDisabled("#class-moodle-fill"), false);
+  assert.deepEqual(errors, []);
+});
+
+// Files that are not a worksheet, each told in the panel within the test's time; where the
+// engine lacks columns, what the first row holds is offered, never more than 200 columns.
+const NOT_WORKSHEETS = [
+  { name: "empty.csv", bytes: Buffer.alloc(0), offered: 0, said: /^empty\.csv: v tabulce známek/ },
+  {
+    name: "wide.csv",
+    bytes: Buffer.from(Array.from({ length: 10_000 }, (_, index) => `c${index}`).join(",")),
+    offered: 200,
+    said: /^wide\.csv: v tabulce známek chybí sloupce "Identifier"/,
+  },
+  { name: "cells.csv", bytes: Buffer.from(",".repeat(600_000)), said: /víc než \d.* buněk/ },
+  {
+    name: "huge.csv",
+    bytes: Buffer.alloc(33 * 1024 * 1024, "a"),
+    said: /^huge\.csv: soubor má víc než 32 MB/,
+  },
+];
+
+test("a file that is no worksheet is told as such, and the page goes on", async () => {
+  const { page, errors } = await openPage(session);
+  await judgedClass(page, ["anna.txt"], "Hotovo: sedí");
+  await page.click("#class-moodle");
+  for (const { name, bytes, offered, said } of NOT_WORKSHEETS) {
+    const path = join(folder, name);
+    writeFileSync(path, bytes);
+    await page.setInputFiles("#class-moodle-input", path);
+    await page.waitForFunction(
+      (name) => document.getElementById("class-moodle-status").textContent.startsWith(name),
+      name,
+    );
+    assert.match(await page.textContent("#class-moodle-status"), said, name);
+    assert.equal(await page.isVisible("#class-moodle-columns"), offered !== undefined, name);
+    if (offered === undefined) continue;
+    const options = await page.$$eval("#class-moodle-grade option", (all) => all.length);
+    assert.equal(options, offered + 1, `${name}: its columns and "Vyber…"`);
+    assert.equal(await page.isDisabled("#class-moodle-fill"), true, name);
+  }
   assert.deepEqual(errors, []);
 });
 

@@ -20,6 +20,12 @@ const COLUMN_SELECTS = [
   "class-moodle-comments",
 ];
 
+// A class's worksheet has a few kilobytes, and its header row a dozen columns or so (one more for
+// each field of the pupils' profiles shown); a file far larger is no worksheet and is not read,
+// and of a header row far longer only its first columns are offered.
+const LARGEST_WORKSHEET_MB = 32;
+const MOST_COLUMNS = 200;
+
 // The teacher's clock, as Moodle's site in the same time zone writes it.
 function localNow(now = new Date()) {
   return {
@@ -74,6 +80,12 @@ export class MoodleGrades {
       const [file] = input.files;
       input.value = "";
       if (!file) return;
+      if (file.size > LARGEST_WORKSHEET_MB * 1024 * 1024) {
+        this.columns.hidden = true;
+        const values = { name: file.name, size: LARGEST_WORKSHEET_MB };
+        this.say({ key: "classMoodleTooLarge", values }, []);
+        return;
+      }
       this.worksheet = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
       this.fill(null);
     });
@@ -116,9 +128,11 @@ export class MoodleGrades {
       copy.buffer,
     ]);
     if (!answer.ok) {
+      this.columns.hidden = true;
       this.say({ key: "failed", values: { message: answer.error ?? answer.engineFailed } }, []);
     } else if (!answer.filled) {
       if (asksForColumns(answer.error)) this.askForColumns(answer.headers);
+      else this.columns.hidden = true;
       this.say({ message: answer.error }, []);
     } else {
       this.columns.hidden = true;
@@ -133,7 +147,7 @@ export class MoodleGrades {
     const kept = readColumns() ?? [];
     this.selects.forEach((select, index) => {
       const none = new Option(t("classMoodleNoColumn"), "");
-      const options = headers.map((header) => new Option(header, header));
+      const options = headers.slice(0, MOST_COLUMNS).map((header) => new Option(header, header));
       select.replaceChildren(none, ...options);
       select.value = headers.includes(kept[index]) ? kept[index] : "";
     });

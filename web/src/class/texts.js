@@ -61,6 +61,12 @@ export const classTexts = {
   // TRANSLATORS: a column's choice before any column is chosen.
   classMoodleNoColumn: () => _("Choose…"),
   classMoodleFill: () => _("Fill in and download"),
+  classMoodleTooLarge: (values) =>
+    _(
+      "{name}: the file has more than {size} MB, far more than a class's worksheet, so it is " +
+        "not read.",
+      values,
+    ),
   classMoodleFilled: (values) =>
     _('The worksheet is filled in as "{name}": upload it in Moodle.', values),
 };
