@@ -168,9 +168,9 @@ const LANGUAGES = [
   },
 ];
 
-// Each pupil's participant number and Moodle's folder, as the class view's ZIP of Moodle's
-// download will give them; files chosen one by one carry none, so the test gives them here.
-async function fromMoodle(page, pupils) {
+// Gives pupils' records what the class view takes from Moodle's ZIP (a participant number, the
+// download's folder, files that are no program), which files chosen one by one never carry.
+async function recordAs(page, pupils) {
   await page.evaluate((pupils) => {
     for (const pupil of window.turtledraw.classPupils()) {
       Object.assign(pupil, pupils[pupil.name] ?? {});
@@ -182,7 +182,7 @@ for (const language of LANGUAGES) {
   test(`${language.code}: the results table opens in a spreadsheet of the language, a row for each card as it reads`, async () => {
     const { page, errors } = await openPage(session, { locale: language.locale });
     await judgedClass(page, Object.keys(PROGRAMS), language.done);
-    await fromMoodle(page, { anna: { number: "101" } });
+    await recordAs(page, { anna: { number: "101" } });
     // From the keyboard, as from the mouse.
     const file = await downloaded(page, "#class-results", async (selector) => {
       await page.focus(selector);
@@ -256,7 +256,7 @@ function assertFilled(rows, [grade, modified, comments], { cardOf, before, after
 test("Moodle's worksheet with English headers is filled in, its points remembered and what has no match noted", async () => {
   const { page, errors, context } = await openPage(session);
   await judgedClass(page, ["anna.txt", "jana.txt", "petr.txt"], "Hotovo: sedí");
-  await fromMoodle(page, MOODLE_PUPILS);
+  await recordAs(page, MOODLE_PUPILS);
   const cardOf = async () => {
     const shown = await cards(page);
     return (file) => shown.find((card) => card.file === file);
@@ -303,7 +303,7 @@ test("Moodle's worksheet with English headers is filled in, its points remembere
 test("a worksheet with Czech headers: the page asks for its four columns, fills them in and offers them again next time", async () => {
   const { page, errors } = await openPage(session);
   await judgedClass(page, ["anna.txt", "jana.txt"], "Hotovo: sedí");
-  await fromMoodle(page, MOODLE_PUPILS);
+  await recordAs(page, MOODLE_PUPILS);
   const shown = await cards(page);
   const cardOf = (file) => shown.find((card) => card.file === file);
   await page.click("#class-moodle");
@@ -404,7 +404,7 @@ const escapedHtml = (text) => text.replace(/[&<>"']/g, (sign) => `&${ENTITIES[si
 test("the feedback ZIP: a folder for each pupil, Moodle's own where the pupil has one, with the picture and its page", async () => {
   const { page, errors } = await openPage(session);
   await judgedClass(page, ["anna.txt", "jana.txt", "broken.txt"], "Hotovo: sedí");
-  await fromMoodle(page, MOODLE_PUPILS);
+  await recordAs(page, MOODLE_PUPILS);
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
   const file = await downloaded(page, "#class-feedback");
@@ -453,7 +453,7 @@ test("the feedback ZIP: a folder for each pupil, Moodle's own where the pupil ha
 test("in English, the feedback's files are named in English, and a pupil's name in two folders is told apart", async () => {
   const { page, errors } = await openPage(session, { locale: "en-GB" });
   await judgedClass(page, ["anna.txt", "jana.txt"], "Done:");
-  await fromMoodle(page, { jana: { name: "anna" } });
+  await recordAs(page, { jana: { name: "anna" } });
   const file = await downloaded(page, "#class-feedback");
   assert.match(file.name, /^feedback-.+\.zip$/);
   const files = Object.keys(python(READ_ZIP, file.path)).sort();
@@ -463,5 +463,29 @@ test("in English, the feedback's files are named in English, and a pupil's name 
     "anna/feedback.html",
     "anna/feedback.png",
   ]);
+  assert.deepEqual(errors, []);
+});
+
+test("a pupil with no program to judge (a document handed in) has a row of the results and a page of feedback without a picture", async () => {
+  const { page, errors } = await openPage(session);
+  await judgedClass(page, ["anna.txt", "jana.txt"], "Hotovo: sedí");
+  // As the class view records a pupil whose only file is no program.
+  const handedIn = { path: "jana/ukol.docx", file: "ukol.docx", isProgram: false, readable: true };
+  const files = [{ ...handedIn, bytes: null, verdict: null }];
+  await recordAs(page, { jana: { files, best: -1 } });
+  const table = await downloaded(page, "#class-results");
+  const rows = python(READ_CSV, table.path, "utf-8-sig", ";");
+  assert.deepEqual(
+    rows.find((row) => row[0] === "jana"),
+    ["jana", "", "", "Žádný program k posouzení", "", "", "", ""],
+  );
+  const zip = await downloaded(page, "#class-feedback");
+  const zipped = python(READ_ZIP, zip.path);
+  assert.deepEqual(Object.keys(zipped).filter((name) => name.startsWith("jana/")), [
+    "jana/zpetna-vazba.html",
+  ]);
+  const jana = zipped["jana/zpetna-vazba.html"].text;
+  assert.match(jana, /<p class="verdict">Žádný program k posouzení<\/p>/);
+  assert.doesNotMatch(jana, /<img/);
   assert.deepEqual(errors, []);
 });
