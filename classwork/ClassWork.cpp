@@ -45,25 +45,53 @@ PupilFile FileOf(const ClassEntry& entry, const PupilPlace& place) {
   return file;
 }
 
+bool IsFolder(const ClassEntry& entry) {
+  return entry.Path.ends_with('/');
+}
+
+// How many folders around the whole class to pass over: those that every entry lies in, down to
+// a level where Moodle names its pupils' folders. A folder per pupil is never passed over, as a
+// single pupil's folder looks the same as one around a class.
+std::size_t WrappingFolders(const std::vector<ClassEntry>& entries) {
+  std::vector<std::vector<std::string_view>> paths;
+  for (const ClassEntry& entry : entries)
+    if (!IsFolder(entry)) paths.push_back(PathParts(entry.Path));
+  if (paths.empty()) return 0;
+  for (std::size_t depth = 0;; ++depth) {
+    const std::string_view shared = paths.front().size() > depth + 1 ? paths.front()[depth] : "";
+    const bool allInside =
+        !shared.empty() && !IsMoodleName(shared) &&
+        std::all_of(paths.begin(), paths.end(), [&](const std::vector<std::string_view>& parts) {
+          return parts.size() > depth + 1 && parts[depth] == shared;
+        });
+    if (!allInside) return 0;
+    const bool moodleBelow = std::any_of(
+        paths.begin(), paths.end(),
+        [&](const std::vector<std::string_view>& parts) { return IsMoodleName(parts[depth + 1]); });
+    if (moodleBelow) return depth + 1;
+  }
+}
+
 }  // namespace
 
 bool MayBeProgram(const std::string& path) {
   const std::string extension = ExtensionOf(path);
   return extension == "txt" || extension.empty() ||
-         ((extension == "html" || extension == "htm") && PlaceOf(path).OnlineText);
+         ((extension == "html" || extension == "htm") && InOnlineText(path));
 }
 
 ClassWork TakeClass(ClassEntries entries) {
   ClassWork work;
   work.Notes = std::move(entries.Notes);
+  const std::size_t wrappers = WrappingFolders(entries.Entries);
   for (const ClassEntry& entry : entries.Entries) {
-    if (entry.Path.ends_with('/')) continue;  // a folder of its own
-    const PupilPlace place = PlaceOf(entry.Path);
+    if (IsFolder(entry)) continue;
+    const PupilPlace place = PlaceOf(entry.Path, wrappers);
     auto pupil = std::find_if(work.Pupils.begin(), work.Pupils.end(), [&](const Pupil& known) {
       return known.Name == place.Name && known.Number == place.Number;
     });
     if (pupil == work.Pupils.end()) {
-      work.Pupils.push_back({place.Name, place.Number, {}});
+      work.Pupils.push_back({place.Name, place.Number, place.Folder, {}});
       pupil = work.Pupils.end() - 1;
     }
     pupil->Files.push_back(FileOf(entry, place));
@@ -72,6 +100,7 @@ ClassWork TakeClass(ClassEntries entries) {
 }
 
 bool JudgedBetter(const ProgramJudgement& one, const ProgramJudgement& other) {
+  if (one.Failed != other.Failed) return other.Failed;
   if (one.Matches != other.Matches) return one.Matches;
   return one.MissingAndExtra < other.MissingAndExtra;
 }

@@ -19,6 +19,7 @@ struct PupilFile {
 struct Pupil {
   std::string Name;
   std::string Number;  // Moodle's participant number, or empty
+  std::string Folder;  // as PupilPlace's: the download's own folder, for Moodle's feedback
   std::vector<PupilFile> Files;
 };
 
@@ -31,11 +32,16 @@ struct ClassWork {
 // file (".txt" or without an extension), or the HTML of Moodle's online text.
 bool MayBeProgram(const std::string& path);
 
+// A class whose entries all lie in one folder around Moodle's folders (a teacher zipped the
+// unpacked download: "7A-Domecek-4242/Jan Novák_101_assignsubmission_file_/domecek.txt") is
+// taken from inside it.
 ClassWork TakeClass(ClassEntries entries);
 
-// Where a pupil's judged programs go: a match first, then the fewest pixels missing and extra.
+// Where a pupil's judged programs go: a match first, then the fewest pixels missing and extra,
+// and one that could not be drawn after every other (the page still shows it, as all there is).
 struct ProgramJudgement {
   bool Matches = false;
   std::uint64_t MissingAndExtra = 0;
+  bool Failed = false;
 };
 bool JudgedBetter(const ProgramJudgement& one, const ProgramJudgement& other);

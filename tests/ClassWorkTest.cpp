@@ -60,6 +60,38 @@ TEST(PupilPlace, NamesThePupilOfEachLayout) {
   }
 }
 
+TEST(PupilPlace, KeepsThePupilsFolderAsTheDownloadNamesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Jan Novák_101_assignsubmission_file_/domecek.txt", "Jan Novák_101_assignsubmission_file_"},
+      {"Jan Novák_101_assignsubmission_file/ukol/a.txt", "Jan Novák_101_assignsubmission_file"},
+      // the flat form: the folder the download as folders makes
+      {"Jan Novák_101_assignsubmission_file_domecek.txt", "Jan Novák_101_assignsubmission_file_"},
+      {"Eva Malá_102_assignsubmission_onlinetext_onlinetext.html",
+       "Eva Malá_102_assignsubmission_onlinetext_"},
+      {"Petr Svoboda/soubor.txt", "Petr Svoboda"},
+      {"anna.txt", ""},
+  };
+  for (const auto& [path, folder] : cases) EXPECT_EQ(PlaceOf(path).Folder, folder) << path;
+}
+
+TEST(PupilPlace, PassesOverEmptyAndDotParts) {
+  const PlaceCase cases[] = {
+      {"../x.txt", "x", "", "x.txt", false},
+      {"../../Jan Novák_101_assignsubmission_file_/a.txt", "Jan Novák", "101", "a.txt", false},
+      {"./Petr//./soubor.txt", "Petr", "", "soubor.txt", false},
+      {"Petr/../../soubor.txt", "Petr", "", "soubor.txt", false},
+      {"/absolutni/a.txt", "absolutni", "", "a.txt", false},
+      {"..", "..", "", "..", false},
+  };
+  for (const PlaceCase& example : cases) {
+    SCOPED_TRACE(example.Path);
+    const PupilPlace place = PlaceOf(example.Path);
+    EXPECT_EQ(place.Name, example.Name);
+    EXPECT_EQ(place.Number, example.Number);
+    EXPECT_EQ(place.File, example.File);
+  }
+}
+
 TEST(OnlineText, ReadsTheProgramOutOfTheHtml) {
   const struct {
     const char* Html;
@@ -151,6 +183,40 @@ TEST(TakeClass, GroupsThePupilsFilesAndTellsProgramsFromOtherFiles) {
   EXPECT_EQ(work.Notes[0].Path, "x.zip");
 }
 
+TEST(TakeClass, LooksThroughAFolderAroundMoodlesFolders) {
+  const struct {
+    std::vector<const char*> Paths;
+    std::vector<std::tuple<const char*, const char*, const char*>> Pupils;  // name, number, folder
+  } cases[] = {
+      {{"7A-Domecek-4242/", "7A-Domecek-4242/Jan Novák_101_assignsubmission_file_/domecek.txt",
+        "7A-Domecek-4242/Eva Malá_102_assignsubmission_file/a.txt"},
+       {{"Jan Novák", "101", "Jan Novák_101_assignsubmission_file_"},
+        {"Eva Malá", "102", "Eva Malá_102_assignsubmission_file"}}},
+      // two folders around, and the flat form inside them
+      {{"stazene/7A/Jan Novák_101_assignsubmission_file_domecek.txt"},
+       {{"Jan Novák", "101", "Jan Novák_101_assignsubmission_file_"}}},
+      // a single pupil's folder, with folders of the pupil's own, is no folder around a class
+      {{"Petr Svoboda/domecek/soubor.txt", "Petr Svoboda/pokus/soubor.txt"},
+       {{"Petr Svoboda", "", "Petr Svoboda"}}},
+      // entries in different folders: nothing is passed over
+      {{"7A/Jan Novák_101_assignsubmission_file_/a.txt", "7B/b.txt"},
+       {{"7A", "", "7A"}, {"7B", "", "7B"}}},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.Paths.back());
+    ClassEntries entries;
+    for (const char* path : example.Paths) entries.Entries.push_back({path, "f(1)\n"});
+    const ClassWork work = TakeClass(entries);
+    ASSERT_EQ(work.Pupils.size(), example.Pupils.size());
+    for (std::size_t at = 0; at < example.Pupils.size(); ++at) {
+      const auto& [name, number, folder] = example.Pupils[at];
+      EXPECT_EQ(work.Pupils[at].Name, name);
+      EXPECT_EQ(work.Pupils[at].Number, number);
+      EXPECT_EQ(work.Pupils[at].Folder, folder);
+    }
+  }
+}
+
 TEST(TakeClass, MayBeProgramReadsTextAndOnlineTextOnly) {
   const std::pair<const char*, bool> cases[] = {
       {"a.txt", true},
@@ -162,6 +228,7 @@ TEST(TakeClass, MayBeProgramReadsTextAndOnlineTextOnly) {
       {"stranka.html", false},
       {"Eva_1_assignsubmission_onlinetext_/onlinetext.html", true},
       {"Eva_1_assignsubmission_file_/stranka.html", false},
+      {"7A/Eva_1_assignsubmission_onlinetext/onlinetext.html", true},
       {".hidden", true},
   };
   for (const auto& [path, may] : cases) EXPECT_EQ(MayBeProgram(path), may) << path;
@@ -174,6 +241,23 @@ TEST(TakeClass, TheBestProgramIsAMatchThenTheFewestPixelsMissingAndExtra) {
   EXPECT_TRUE(judged[1].Matches);
   EXPECT_EQ(judged[2].MissingAndExtra, 2u);
   EXPECT_EQ(judged[3].MissingAndExtra, 30u);
+}
+
+TEST(TakeClass, AProgramThatCouldNotBeDrawnGoesAfterEveryOther) {
+  struct Case {
+    ProgramJudgement One;
+    ProgramJudgement Other;
+    bool OneBetter;
+  };
+  const Case cases[] = {
+      {{false, 5000, false}, {true, 0, true}, true},
+      {{true, 0, true}, {false, 5000, false}, false},
+      {{false, 0, true}, {false, 0, true}, false},
+      {{true, 0, true}, {false, 0, true}, true},
+  };
+  for (const Case& one : cases)
+    EXPECT_EQ(JudgedBetter(one.One, one.Other), one.OneBetter)
+        << one.One.Matches << one.One.Failed << " vs " << one.Other.Matches << one.Other.Failed;
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(ClassZip, HostileArchivesKeepWhatWasReadAndNameTheRest) {
        MakeZip({{"../../etc/a.txt", "f(1)"}, {"/tmp/b.txt", "f(2)"}}),
        {},
        2,
-       {"..: ../etc/a.txt = f(1)", "tmp: b.txt = f(2)"},
+       {"etc: a.txt = f(1)", "tmp: b.txt = f(2)"},
        {},
        {}},
       {"more entries than the limit",

@@ -69,7 +69,7 @@ TEST(RendererClass, JudgesEachPupilsProgramsTheBestFirst) {
        {{"../../ven.txt", kSquare}, {"/tmp/koren.txt", kSquare}},
        nullptr,
        0,
-       {".. #, ../ven.txt: matches", "tmp #, koren.txt: matches"}},
+       {"ven #, ven.txt: matches", "tmp #, koren.txt: matches"}},
       {"an encrypted archive",
        {{"Jan/a.txt", kSquare}},
        "zip:encryption=zipcrypt",
