@@ -15,10 +15,9 @@ configure({ useWebWorkers: false, useCompressionStream: true });
 // A PNG is compressed already.
 const STORED = { level: 0 };
 
-let canvas = null;
-
+// A canvas of its own for each picture, so that the browser may encode them side by side.
 async function pngOf(picture) {
-  canvas ??= new OffscreenCanvas(PICTURE_SIZE, PICTURE_SIZE);
+  const canvas = new OffscreenCanvas(PICTURE_SIZE, PICTURE_SIZE);
   const rgba = new Uint8ClampedArray(picture.buffer, picture.byteOffset, picture.length);
   canvas.getContext("2d").putImageData(new ImageData(rgba, PICTURE_SIZE, PICTURE_SIZE), 0, 0);
   const png = await canvas.convertToBlob({ type: "image/png" });
@@ -28,11 +27,11 @@ async function pngOf(picture) {
 // folders, pages, pictures: one of each per pupil, in order (pictures[i] RGBA or null);
 // picture, page: the files' names in each folder.
 export async function feedbackArchive({ folders, picture, page, pages, pictures }) {
+  const pngs = await Promise.all(pictures.map((rgba) => (rgba ? pngOf(rgba) : null)));
   const zip = new ZipWriter(new Uint8ArrayWriter());
   for (const [index, folder] of folders.entries()) {
-    if (pictures[index]) {
-      const png = await pngOf(pictures[index]);
-      await zip.add(`${folder}/${picture}`, new Uint8ArrayReader(png), STORED);
+    if (pngs[index]) {
+      await zip.add(`${folder}/${picture}`, new Uint8ArrayReader(pngs[index]), STORED);
     }
     await zip.add(`${folder}/${page}`, new Uint8ArrayReader(pages[index]));
   }
