@@ -101,10 +101,10 @@ async function downloaded(page, selector, how = (s) => page.click(s)) {
   return { name: download.suggestedFilename(), path: await download.path() };
 }
 
-// Moodle's folders of Anna and Jana, as its download names them.
+// Moodle's folders of Anna and Jana, as its download names them up to 4.0 and from 4.1.
 const MOODLE_FOLDERS = {
   "anna.txt": "Anna Veselá_101_assignsubmission_file_",
-  "jana.txt": "Jana Malá_102_assignsubmission_file_",
+  "jana.txt": "Jana Malá_102_assignsubmission_file",
 };
 
 // A class's ZIP as Moodle downloads it, of the programs named: Anna's and Jana's in their
