@@ -100,6 +100,7 @@ ClassWork TakeClass(ClassEntries entries) {
 }
 
 bool JudgedBetter(const ProgramJudgement& one, const ProgramJudgement& other) {
+  if (one.Failed != other.Failed) return other.Failed;
   if (one.Matches != other.Matches) return one.Matches;
   return one.MissingAndExtra < other.MissingAndExtra;
 }

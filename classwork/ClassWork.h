@@ -37,9 +37,11 @@ bool MayBeProgram(const std::string& path);
 // taken from inside it.
 ClassWork TakeClass(ClassEntries entries);
 
-// Where a pupil's judged programs go: a match first, then the fewest pixels missing and extra.
+// Where a pupil's judged programs go: a match first, then the fewest pixels missing and extra,
+// and one that could not be drawn after every other (the page still shows it, as all there is).
 struct ProgramJudgement {
   bool Matches = false;
   std::uint64_t MissingAndExtra = 0;
+  bool Failed = false;
 };
 bool JudgedBetter(const ProgramJudgement& one, const ProgramJudgement& other);

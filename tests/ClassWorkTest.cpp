@@ -243,4 +243,21 @@ TEST(TakeClass, TheBestProgramIsAMatchThenTheFewestPixelsMissingAndExtra) {
   EXPECT_EQ(judged[3].MissingAndExtra, 30u);
 }
 
+TEST(TakeClass, AProgramThatCouldNotBeDrawnGoesAfterEveryOther) {
+  struct Case {
+    ProgramJudgement One;
+    ProgramJudgement Other;
+    bool OneBetter;
+  };
+  const Case cases[] = {
+      {{false, 5000, false}, {true, 0, true}, true},
+      {{true, 0, true}, {false, 5000, false}, false},
+      {{false, 0, true}, {false, 0, true}, false},
+      {{true, 0, true}, {false, 0, true}, true},
+  };
+  for (const Case& one : cases)
+    EXPECT_EQ(JudgedBetter(one.One, one.Other), one.OneBetter)
+        << one.One.Matches << one.One.Failed << " vs " << one.Other.Matches << one.Other.Failed;
+}
+
 }  // namespace

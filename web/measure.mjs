@@ -4,10 +4,11 @@
 // against the native renderer's and node's; the check's delay after a keystroke on a 1,000-line
 // program (median of nine); the page's longest pauses on a multi-megabyte program; and with the
 // built-in house open, the time from a run's end to its verdict (of the house, and of wrong
-// attempts, each with its diagnosis), the size of a house's task link made in the page, and the
-// class view's time for a class of thirty, chosen as files and dropped as a Moodle ZIP.
+// attempts, each with its diagnosis), the size of a house's task link made in the page, the
+// class view's time for a class of thirty, chosen as files and dropped as a Moodle ZIP, and the
+// time of each of its downloads.
 // Usage: node web/measure.mjs [weight] [first] [offline] [walk] [check] [pause] [task] [class]
-//   [class-zip]
+//   [class-zip] [downloads]
 // (all when none is named; with TURTLEDRAW_WEB, TURTLE_RENDER and MAKE_PROGRAM set, as bench/run-web sets them)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
@@ -310,9 +311,8 @@ if (measuring("class")) {
   console.log(`class view, ${files.length} programs against the house: median ${took} ms (${list})`);
 }
 
-// The class view's time for the same thirty pupils' programs in a ZIP as Moodle downloads it, a
-// folder per pupil, dropped onto the view: from the drop to the last card (median of three).
-if (measuring("class-zip")) {
+// The same thirty pupils' programs in a ZIP as Moodle downloads it, a folder per pupil.
+function moodleClass() {
   const folder = join(repository, "bench/pupils");
   const entries = readdirSync(folder)
     .sort()
@@ -321,12 +321,24 @@ if (measuring("class-zip")) {
       name: `Žák ${index + 1}_${1000 + index}_assignsubmission_file_/${name}`,
       data: readFileSync(join(folder, name)),
     }));
-  const zip = zipBytes(entries);
+  return { zip: zipBytes(entries), numbers: entries.map((_, index) => String(1000 + index)) };
+}
+
+// The class view open over the house.
+async function classViewOverHouse() {
   const { page } = await openPage(session);
   await page.selectOption("#tasks", "house");
   await page.waitForSelector("#task:not([hidden])");
   await page.click("#class-open");
   await page.waitForSelector("#class-view[open]");
+  return page;
+}
+
+// The class view's time for the thirty pupils' ZIP dropped onto the view: from the drop to the
+// last card (median of three).
+if (measuring("class-zip")) {
+  const { zip, numbers } = moodleClass();
+  const page = await classViewOverHouse();
   const times = [];
   for (let i = 0; i < 3; ++i) {
     // The drop's time is taken in the page as it happens; the last card comes with "Hotovo".
@@ -350,7 +362,42 @@ if (measuring("class-zip")) {
   }
   const list = times.map((time) => time.toFixed(0)).join(", ");
   const took = median(times).toFixed(0);
-  console.log(`class view, a ZIP of ${entries.length} pupils dropped: median ${took} ms (${list})`);
+  console.log(`class view, a ZIP of ${numbers.length} pupils dropped: median ${took} ms (${list})`);
+}
+
+// The class view's downloads for the thirty pupils' ZIP judged against the house, each from the
+// click to the file handed to the browser (median of three): the results table, Moodle's
+// worksheet of thirty rows filled in, and the feedback ZIP with thirty pictures and pages.
+if (measuring("downloads")) {
+  const { zip, numbers } = moodleClass();
+  const page = await classViewOverHouse();
+  await dropFile(page, "#class-view", zip, "7A-Domecek-4242.zip");
+  await page.waitForSelector("#class-results:not([disabled])", { timeout: 120_000 });
+  // Each pupil of the ZIP a participant with a row of the worksheet.
+  const sheet = join(mkdtempSync(join(tmpdir(), "turtledraw-measure-")), "grades.csv");
+  const rows = numbers.map((number) => `"Participant ${number}",Pupil,,Submitted,,10.00,Yes,-,,-,`);
+  const header =
+    "Identifier,Full name,Email address,Status,Grade,Maximum Grade,Grade can be changed," +
+    "Last modified (submission),Online text,Last modified (grade),Feedback comments";
+  writeFileSync(sheet, [header, ...rows, ""].join("\n"));
+  await page.click("#class-moodle");
+  // The worksheet last: its file is handed over with no click, and chromium takes a download
+  // after one with no click only once the user allows several.
+  const downloads = {
+    "results table": () => page.click("#class-results"),
+    "feedback ZIP": () => page.click("#class-feedback"),
+    "Moodle's worksheet": () => page.setInputFiles("#class-moodle-input", sheet),
+  };
+  for (const [what, start] of Object.entries(downloads)) {
+    const times = [];
+    for (let i = 0; i < 3; ++i) {
+      const started = Date.now();
+      await Promise.all([page.waitForEvent("download"), start()]);
+      times.push(Date.now() - started);
+    }
+    console.log(`class view's ${what} of ${numbers.length} pupils: median ${median(times)} ms`);
+  }
+  rmSync(join(sheet, ".."), { recursive: true, force: true });
 }
 
 // The first picture with the page served from its offline copy: after one visit, the server is

@@ -1,6 +1,7 @@
 // The class view's entry points for taking in a class: a ZIP entry's name as text, whether an
-// entry may hold a program (so that the page reads only those), and the class's pupils named and
-// their programs picked from the entries by the rules turtle-render uses (classwork's TakeClass).
+// entry may hold a program (so that the page reads only those), the class's pupils named and
+// their programs picked from the entries by the rules turtle-render uses (classwork's TakeClass),
+// and which of a pupil's judged programs the pupil is judged by (classwork's JudgedBetter).
 #include <emscripten.h>
 
 #include <cstdint>
@@ -96,9 +97,10 @@ EMSCRIPTEN_KEEPALIVE bool turtle_may_be_program(const char* path) {
 }
 
 // The class of the entries in the block (see EntryBlock) as JSON: { "pupils": [{ "name",
-// "number", "files": [{ "path", "file", "is_program", "readable", and for a program
-// "program_offset", "program_size" into turtle_class_programs() }] }] }, in the order the
-// entries first name them; nullptr for a block that ends within an entry.
+// "number", "folder" (the download's own, for the feedback), "files": [{ "path", "file",
+// "is_program", "readable", and for a program "program_offset", "program_size" into
+// turtle_class_programs() }] }] }, in the order the entries first name them; nullptr for a block
+// that ends within an entry.
 EMSCRIPTEN_KEEPALIVE const char* turtle_take_class(const std::uint8_t* block, std::size_t size) {
   ClassEntries entries;
   if (!EntryBlock(block, size).Read(entries)) return nullptr;
@@ -108,7 +110,10 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_take_class(const std::uint8_t* block, st
   for (const Pupil& pupil : work.Pupils) {
     json files = json::array();
     for (const PupilFile& file : pupil.Files) files.push_back(FileOf(file));
-    pupils.push_back({{"name", pupil.Name}, {"number", pupil.Number}, {"files", files}});
+    pupils.push_back({{"name", pupil.Name},
+                      {"number", pupil.Number},
+                      {"folder", pupil.Folder},
+                      {"files", std::move(files)}});
   }
   // The page hands over names in UTF-8; a folder's name that is not is replaced, not thrown.
   LastText() =
@@ -118,6 +123,31 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_take_class(const std::uint8_t* block, st
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_class_programs() {
   return reinterpret_cast<const std::uint8_t*>(Programs().data());
+}
+
+// The index of the program a pupil is judged by, of the pupil's judged programs given as JSON:
+// [{ "matches", "missing", "extra", "failed" }] (failed: it could not be drawn); -1 for none, or
+// for JSON that cannot be read.
+EMSCRIPTEN_KEEPALIVE int turtle_class_best(const char* judged) {
+  try {
+    const json programs = json::parse(judged);
+    int best = -1;
+    ProgramJudgement bestJudgement;
+    for (std::size_t index = 0; index < programs.size(); ++index) {
+      const json& program = programs.at(index);
+      const ProgramJudgement judgement{
+          program.value("matches", false),
+          program.value("missing", std::uint64_t{0}) + program.value("extra", std::uint64_t{0}),
+          program.value("failed", false)};
+      if (best < 0 || JudgedBetter(judgement, bestJudgement)) {
+        best = static_cast<int>(index);
+        bestJudgement = judgement;
+      }
+    }
+    return best;
+  } catch (const json::exception&) {
+    return -1;
+  }
 }
 
 }  // extern "C"

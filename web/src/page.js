@@ -418,7 +418,8 @@ async function start() {
   await openFromAddress();
   useOfflineCopy($("new-version"));
   // For the tests and for measuring: the editor as the page holds it, once the page is set up,
-  // and the keeping of the program made at once.
+  // the keeping of the program made at once, and the class view's pupils as its downloads read
+  // them.
   window.turtledraw = {
     editor,
     ready: true,
@@ -433,6 +434,7 @@ async function start() {
     get lastVerdictShown() {
       return taskMode.verdictShownAt;
     },
+    classPupils: () => classView.orderedPupils(),
   };
 }
 

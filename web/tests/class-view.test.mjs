@@ -331,6 +331,7 @@ for (const { name, viewport, touch } of SCREENS) {
     const last = await boxOf(page, "#class-grid li:last-child");
     assert.ok(last.bottom > last.height, `${name}: the last picture is below the screen`);
     const controls = ["#class-files", "#class-folder", "#class-close", "#class-status"];
+    controls.push("#class-results", "#class-moodle", "#class-feedback");
     for (const selector of [...controls, "#class-grid li:first-child"]) {
       assertInView(await boxOf(page, selector), `${name}, ${selector}`);
     }

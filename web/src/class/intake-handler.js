@@ -1,13 +1,18 @@
 // Taking a class in, in the class view's worker: the files a teacher chose or dropped (a ZIP, a
 // folder's files, loose files) read into entries, and the class's pupils named and their
-// programs picked from them by the engine (classwork's TakeClass, as turtle-render's).
+// programs picked from them by the engine (classwork's TakeClass, as turtle-render's); and, once a
+// pupil's programs are judged, the one the pupil is judged by (classwork's JudgedBetter).
 //   { type: "take-class", id, sources: [{ path, file }] }  file: a File; path: its name, or its
 //     path inside the folder chosen. A ZIP is read in memory, a ZIP inside it one level deep.
-//     → { ok: true, pupils: [{ name, number, files: [{ path, file, isProgram, readable,
-//         program }] }], notes: [{ path, key, values }] }  program: the program's bytes (of
-//         online text, the text out of its HTML), null for a file that is no program; notes:
-//         what could not be read, by the name of its text in class/texts.js
+//     → { ok: true, pupils: [{ name, number, folder, files: [{ path, file, isProgram,
+//         readable, program }] }], notes: [{ path, key, values }] }  folder: the pupil's folder
+//         as the source names it, "" for a loose file; program: the program's bytes (of online
+//         text, the text out of its HTML), null for a file that is no program; notes: what
+//         could not be read, by the name of its text in class/texts.js
 //     → { ok: false, error }
+//   { type: "class-best", id, judged: [{ matches, missing, extra, failed }] }  a pupil's judged
+//     programs; failed: it could not be drawn
+//     → { best }  the index of the one the pupil is judged by, -1 for none
 import { writeBytes } from "../engine.js";
 import { isZipName, readClassZip, ZIP_LIMITS } from "./zip-entries.js";
 
@@ -110,9 +115,10 @@ function takeClass(module, entries) {
   return writeBytes(module, entryBlock(entries), (pointer, size) => {
     const told = JSON.parse(module.UTF8ToString(module._turtle_take_class(pointer, size)));
     const programs = module._turtle_class_programs();
-    return told.pupils.map(({ name, number, files }) => ({
+    return told.pupils.map(({ name, number, folder, files }) => ({
       name,
       number,
+      folder,
       files: files.map((file) => ({
         path: file.path,
         file: file.file,
@@ -141,5 +147,11 @@ export const classIntakeHandlers = {
     } catch (error) {
       postMessage({ type: "take-class", id, ok: false, error: String(error?.message ?? error) });
     }
+  },
+  "class-best"(module, { id, judged }) {
+    const best = writeBytes(module, encoder.encode(`${JSON.stringify(judged)}\0`), (pointer) =>
+      module._turtle_class_best(pointer),
+    );
+    postMessage({ type: "class-best", id, best });
   },
 };

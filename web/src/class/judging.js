@@ -54,6 +54,13 @@ export class ClassJudging {
     return this.ask({ type: "take-class", sources });
   }
 
+  // Resolves with the index in judged ([{ matches, missing, extra, failed }], a pupil's judged
+  // programs) of the one the pupil is judged by, -1 for none or a worker that ended.
+  async best(judged) {
+    const answer = await this.ask({ type: "class-best", judged });
+    return answer.best ?? -1;
+  }
+
   ask(message, transfer = []) {
     if (!this.worker) return Promise.resolve({ ok: false, ended: true });
     return this.requests.send(this.worker, message, transfer);

@@ -3,7 +3,7 @@
 // then the pictures that differ, the largest difference first, then those that match; within
 // each, the most findings first, then by name), or by name alone, in the page's language's
 // collation ("Ch" after "H" and "Č" after "C" in Czech), the whole name as written.
-import { shownVerdict } from "./results.js";
+import { shownVerdict } from "./pupil-records.js";
 
 export const CLASS_ORDERS = ["help", "name"];
 

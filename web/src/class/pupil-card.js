@@ -2,9 +2,10 @@
 // difference, its file, verdict, diagnosis and count of findings, and under it the pupil's other
 // files: other programs with their verdicts, each to be opened in the editor, and the files that
 // are no program or could not be read, only named.
-import { inCurrentLanguage, t } from "../texts.js";
+import { t } from "../texts.js";
 import { drawThumbnail } from "../thumbnail.js";
-import { shownVerdict } from "./results.js";
+import { shownVerdict } from "./pupil-records.js";
+import { diagnosisText, verdictText } from "./result-words.js";
 
 // The thumbnails' own pixels: half the picture's, sharp when shown at about 170 px on a dense
 // screen.
@@ -14,18 +15,6 @@ function part(tag, name) {
   const element = document.createElement(tag);
   element.className = `class-${name}`;
   return element;
-}
-
-function verdictText(verdict) {
-  if (verdict.error) return t("classFailed", { message: verdict.error });
-  if (verdict.matches) return t("classMatches");
-  return t("classDiffers", { missing: verdict.missing, extra: verdict.extra });
-}
-
-// The diagnosis at the line of its command, as the check's findings are placed.
-function diagnosisText({ message, place }) {
-  const text = inCurrentLanguage(message);
-  return place ? `${t("place", { line: place.line, column: place.column })}: ${text}` : text;
 }
 
 function findingsText(count) {

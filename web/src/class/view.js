@@ -3,19 +3,25 @@
 // drawn alone and judged against the open task in a worker of its own and checked for its
 // findings; a card for each pupil with the best program's picture (with its difference), verdict,
 // diagnosis and count of findings, and the pupil's other files; the ZIP's notes above the grid.
-// The cards go in the order the teacher chooses. Choosing a program opens it in the editor.
-// Nothing leaves the browser.
+// The cards go in the order the teacher chooses. Choosing a program opens it in the editor. Once
+// the class is judged, its results, Moodle's grades and the pupils' feedback can be downloaded
+// (class/class-downloads.js). Nothing leaves the browser but as a file the teacher saves.
+import { ClassDownloads } from "./class-downloads.js";
 import { ClassJudging } from "./judging.js";
 import { classSources, droppedSources } from "./files.js";
 import { CLASS_ORDERS, inClassOrder } from "./order.js";
 import { labelCard, pupilCard } from "./pupil-card.js";
-import { bestOf, pupilRecord, shownVerdict } from "./results.js";
+import { pupilRecord, shownVerdict } from "./pupil-records.js";
 import { Checking } from "../checking.js";
 import { currentLanguage, inCurrentLanguage, t } from "../texts.js";
 
 const ORDER_KEY = "turtledraw.classOrder";
 
 const findingsOf = (report) => report.findings.length + report.findings_not_shown;
+
+// The check's report of the program by language, as the class's records keep it.
+const checksOf = (reports) =>
+  Object.fromEntries(Object.entries(reports).map(([code, report]) => [code, report.sources[0]]));
 
 function keptOrder() {
   try {
@@ -44,7 +50,7 @@ export class ClassView {
     this.taskFile = null;
     this.task = null;
     this.opening = Promise.resolve();
-    // The class's results, a record per pupil judged so far (class/results.js), for the grid
+    // The class's results, a record per pupil judged so far (class/pupil-records.js), for the grid
     // and the downloads; and the notes of what could not be read, as class/intake-handler.js
     // gives them.
     this.pupils = [];
@@ -55,6 +61,11 @@ export class ClassView {
     this.state = { key: "", values: {} };
     // Each choice of files starts a new round; an older round's answers are dropped.
     this.round = 0;
+    this.downloads = new ClassDownloads({
+      ask: (message, transfer) => this.judging.ask(message, transfer),
+      pupils: () => this.orderedPupils(),
+      taskTitle: () => (this.task ? inCurrentLanguage(this.task.title) : ""),
+    });
 
     for (const [button, input] of [
       ["class-files", "class-files-input"],
@@ -104,6 +115,7 @@ export class ClassView {
       this.task = null;
       this.pupils = [];
       this.zipNotes = [];
+      this.downloads.allow(false);
       this.render();
       this.say("classChoose");
       this.opening = this.openTask(taskFile);
@@ -123,6 +135,11 @@ export class ClassView {
 
   close() {
     if (this.dialog.open) this.dialog.close();
+  }
+
+  // The class's records (class/pupil-records.js) in the grid's order.
+  orderedPupils() {
+    return inClassOrder(this.pupils, this.orderChoice.value, currentLanguage());
   }
 
   // Asks before a pupil's program replaces the one in the editor; resolves with the answer. The
@@ -160,6 +177,7 @@ export class ClassView {
     const round = ++this.round;
     this.pupils = [];
     this.zipNotes = [];
+    this.downloads.allow(false);
     this.render();
     if (sources.length === 0) {
       this.say("classNone");
@@ -193,15 +211,31 @@ export class ClassView {
         file.verdict = await this.judgeOne(file.bytes);
         if (round !== this.round) return;
       }
-      pupil.best = bestOf(pupil.files);
+      pupil.best = await this.bestOf(pupil);
+      if (round !== this.round) return;
       this.pupils.push(pupil);
       this.render();
     }
     const matching = this.pupils.filter((pupil) => shownVerdict(pupil)?.matches).length;
     this.say("classDone", { matching, count: this.pupils.length });
+    this.downloads.allow(true);
   }
 
-  // A program's verdict, as class/results.js records it.
+  // The index of the pupil's program that the pupil is judged by, as the engine picks it.
+  async bestOf(pupil) {
+    const judged = pupil.files.filter((file) => file.verdict);
+    const best = await this.judging.best(
+      judged.map(({ verdict: { matches, missing, extra, error } }) => ({
+        matches: Boolean(matches),
+        missing: missing ?? 0,
+        extra: extra ?? 0,
+        failed: error !== undefined,
+      })),
+    );
+    return best < 0 ? -1 : pupil.files.indexOf(judged[best]);
+  }
+
+  // A program's verdict, as class/pupil-records.js records it.
   async judgeOne(bytes) {
     const { moveLimit } = this.task;
     const [judged, checked] = await Promise.all([
@@ -211,9 +245,10 @@ export class ClassView {
     // The count is the same in every language's report.
     const [report] = Object.values(checked?.reports ?? {});
     const findings = report ? findingsOf(report.sources[0]) : undefined;
-    if (!judged.ok) return { error: judged.error ?? judged.engineFailed ?? "", findings };
+    const checks = report ? checksOf(checked.reports) : undefined;
+    if (!judged.ok) return { error: judged.error ?? judged.engineFailed ?? "", findings, checks };
     const { matches, missing, extra, diagnosis, picture } = judged;
-    return { matches, missing, extra, findings, diagnosis, picture };
+    return { matches, missing, extra, findings, diagnosis, picture, checks };
   }
 
   say(key, values = {}) {
@@ -223,8 +258,7 @@ export class ClassView {
 
   // Lays the grid out in the order chosen, each pupil's card made once and moved into place.
   render() {
-    const order = inClassOrder(this.pupils, this.orderChoice.value, currentLanguage());
-    const cards = order.map((pupil) => {
+    const cards = this.orderedPupils().map((pupil) => {
       if (!this.cards.has(pupil)) {
         const open = ({ file, bytes }) => this.open({ name: file, bytes });
         this.cards.set(pupil, pupilCard(pupil, open));
@@ -250,5 +284,6 @@ export class ClassView {
     this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
     this.render();
     for (const pupil of this.pupils) labelCard(pupil, this.cards.get(pupil));
+    this.downloads.relabel();
   }
 }

@@ -1,15 +1,7 @@
-// The page's entry points for a class, so that its ZIP intake and its downloads follow the same
-// rules as turtle-render: the pupils named and their programs picked from the ZIP's entries, the
-// results table, Moodle's grading worksheet filled in, and the feedback's folders and page.
-// Texts go in and out as JSON (UTF-8); files as bytes, read through turtle_class_output().
-//
-// turtle_class_clear(), then turtle_class_add(path, bytes, size, readable) for each entry of
-// the ZIP (bytes only where turtle_class_may_be_program(path); names already in NFC), then
-// turtle_class_take() →
-//   {"pupils": [{"name", "number", "folder",
-//                "files": [{"path", "file", "is_program", "readable"}]}]}
-// and each program's text as bytes: turtle_class_program(pupil, file), of
-// turtle_class_program_size(pupil, file).
+// The class view's entry points for a class's results, so that its downloads follow the same
+// rules as turtle-render: the results table, Moodle's grading worksheet filled in, and the
+// feedback's folders and page (the class itself is taken in by ClassIntakeEngine.cpp). Texts go
+// in and out as JSON (UTF-8); files as bytes, read through turtle_class_output().
 //
 // turtle_class_results_csv(json) ← {"language": "cs",
 //   "rows": [{"name", "number", "file", "verdict", "missing", "extra", "findings",
@@ -22,6 +14,8 @@
 //   "grades": [{"name", "number", "matches", "comments"}]}
 // → {"filled": true, "notes": [MESSAGE]} with the filled worksheet as the output, or
 //   {"filled": false, "error": MESSAGE}; a MESSAGE is {"id", "arguments", "text": {"cs", "en"}}.
+// turtle_class_worksheet_headers(bytes, size) → {"headers": [...]}, the worksheet's first row
+//   as the filling reads it, for the teacher to name its columns from.
 //
 // turtle_class_feedback_folders(json) ← {"language": "cs",
 //   "pupils": [{"name", "number", "folder"}]}
@@ -44,7 +38,7 @@
 #include <vector>
 
 #include "ClassResultError.h"
-#include "ClassWork.h"
+#include "CsvText.h"
 #include "FeedbackLayout.h"
 #include "FeedbackPage.h"
 #include "GradingWorksheet.h"
@@ -59,8 +53,6 @@ namespace {
 constexpr std::array<const char*, 2> kLanguages = {"cs", "en"};
 
 struct ClassState {
-  ClassEntries Entries;
-  ClassWork Work;
   std::string Output;
   std::string Answer;
   std::string Error;
@@ -93,21 +85,6 @@ std::string TextIn(const json& object, const char* key) {
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-const PupilFile* FileAt(int pupil, int file) {
-  const std::vector<Pupil>& pupils = State().Work.Pupils;
-  if (pupil < 0 || static_cast<std::size_t>(pupil) >= pupils.size()) return nullptr;
-  const std::vector<PupilFile>& files = pupils[pupil].Files;
-  if (file < 0 || static_cast<std::size_t>(file) >= files.size()) return nullptr;
-  return &files[file];
-}
-
-json FileJson(const PupilFile& file) {
-  return {{"path", file.Path},
-          {"file", file.File},
-          {"is_program", file.IsProgram},
-          {"readable", file.Readable}};
-}
-
 // Runs an entry point's work, telling a JSON that cannot be read or an error of the core.
 template <typename Work>
 auto Guarded(Work work, decltype(work()) failed) {
@@ -124,45 +101,6 @@ auto Guarded(Work work, decltype(work()) failed) {
 }  // namespace
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void turtle_class_clear() {
-  State() = {};
-}
-
-EMSCRIPTEN_KEEPALIVE bool turtle_class_may_be_program(const char* path) {
-  return MayBeProgram(path);
-}
-
-EMSCRIPTEN_KEEPALIVE void turtle_class_add(const char* path, const std::uint8_t* bytes,
-                                           std::size_t size, bool readable) {
-  State().Entries.Entries.push_back(
-      {path, std::string(reinterpret_cast<const char*>(bytes), size), readable});
-}
-
-EMSCRIPTEN_KEEPALIVE const char* turtle_class_take() {
-  State().Work = TakeClass(std::move(State().Entries));
-  State().Entries = {};
-  json pupils = json::array();
-  for (const Pupil& pupil : State().Work.Pupils) {
-    json files = json::array();
-    for (const PupilFile& file : pupil.Files) files.push_back(FileJson(file));
-    pupils.push_back({{"name", pupil.Name},
-                      {"number", pupil.Number},
-                      {"folder", pupil.Folder},
-                      {"files", std::move(files)}});
-  }
-  return Answer({{"pupils", std::move(pupils)}});
-}
-
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_class_program(int pupil, int file) {
-  const PupilFile* found = FileAt(pupil, file);
-  return found ? reinterpret_cast<const std::uint8_t*>(found->Program.data()) : nullptr;
-}
-
-EMSCRIPTEN_KEEPALIVE double turtle_class_program_size(int pupil, int file) {
-  const PupilFile* found = FileAt(pupil, file);
-  return found ? static_cast<double>(found->Program.size()) : 0;
-}
 
 EMSCRIPTEN_KEEPALIVE bool turtle_class_results_csv(const char* request) {
   return Guarded(
@@ -215,6 +153,21 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_class_fill_worksheet(const std::uint8_t*
         } catch (const EClassResultError& error) {
           return Answer({{"filled", false}, {"error", MessageJson(error.Text())}});
         }
+      },
+      nullptr);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_class_worksheet_headers(const std::uint8_t* bytes,
+                                                                std::size_t size) {
+  return Guarded(
+      [&]() -> const char* {
+        const CsvTable table =
+            ReadCsv(std::string_view(reinterpret_cast<const char*>(bytes), size), ',');
+        json headers = json::array();
+        if (!table.Rows.empty()) {
+          for (const CsvField& field : table.Rows.front().Fields) headers.push_back(field.Value);
+        }
+        return Answer({{"headers", std::move(headers)}});
       },
       nullptr);
 }
