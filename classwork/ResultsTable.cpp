@@ -63,3 +63,21 @@ std::string ResultsCsv(const std::vector<PupilResult>& results, const Language& 
   }
   return csv;
 }
+
+std::string LessonResultsCsv(const std::vector<std::string>& titles,
+                             const std::vector<LessonResult>& results, const Language& language) {
+  const char separator = ListSeparator(language.Code);
+  std::vector<std::string> cells = {Format(Msg("Name"), language),
+                                    Format(Msg("Participant number"), language)};
+  for (const std::string& title : titles) cells.push_back(DefusedText(title));
+  cells.push_back(Format(Msg("Solved"), language));
+  std::string csv(kByteOrderMark);
+  AddRow(csv, cells, separator);
+  for (const LessonResult& result : results) {
+    cells = {DefusedText(result.Name), DefusedText(result.Number)};
+    for (const std::string& cell : result.Cells) cells.push_back(DefusedText(cell));
+    cells.push_back(std::to_string(result.Solved));
+    AddRow(csv, cells, separator);
+  }
+  return csv;
+}

@@ -34,3 +34,16 @@ std::string DefusedText(std::string_view text);
 
 // The whole file: a row of headers in the language, then a row per result.
 std::string ResultsCsv(const std::vector<PupilResult>& results, const Language& language);
+
+// A pupil's results against a lesson, worded by the front end: a cell per task.
+struct LessonResult {
+  std::string Name;
+  std::string Number;
+  std::vector<std::string> Cells;  // in the lesson's order
+  std::size_t Solved = 0;
+};
+
+// Against a lesson: the name, the participant number, a column per task headed by its title,
+// and how many tasks the pupil solved.
+std::string LessonResultsCsv(const std::vector<std::string>& titles,
+                             const std::vector<LessonResult>& results, const Language& language);

@@ -39,7 +39,10 @@ constexpr char kStyle[] =
     "width:175px;height:175px;image-rendering:pixelated}p{margin:.3em 0}"
     "p.count{font-size:1.2em;font-weight:bold}p.diagnosis{font-weight:bold}span.place{font-weight:"
     "normal;color:#555;white-space:nowrap}"
-    "p.note{color:#555}";
+    "p.note{color:#555}table.lesson{border-collapse:collapse;margin:1em 0}table.lesson th,"
+    "table.lesson td{border:1px solid #999;padding:.2em .5em;text-align:left}"
+    "td.matches{color:#0072b2;font-weight:bold}td.differs{color:#a65f00}td.failed{color:#d00}"
+    "td.none{color:#777}";
 
 }  // namespace
 
@@ -118,7 +121,7 @@ std::string ClassReport::Page() const {
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapedHtml(title) +
                      "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
                      EscapedHtml(title) + "</h1>\n<p class=\"count\">" + EscapedHtml(MatchCount()) +
-                     "</p>\n<ol>\n";
+                     "</p>\n" + lessonTable_ + "<ol>\n";
   for (const Entry* entry : sorted) {
     const char* kind = entry->Error ? "failed" : entry->Matches ? "matches" : "differs";
     page += "<li class=\"" + std::string(kind) + "\">\n<h2>" + EscapedHtml(entry->Name) + "</h2>\n";

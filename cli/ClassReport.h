@@ -13,6 +13,7 @@
 #include "Bitmap.h"
 #include "Diagnosis.h"
 #include "Language.h"
+#include "LessonTable.h"
 #include "PictureComparison.h"
 #include "RenderOptions.h"
 
@@ -25,6 +26,8 @@ class ClassReport {
                 const PictureDifference& difference, std::uint64_t findings,
                 const std::optional<Diagnosis>& diagnosis);
   void Failed(const std::string& pupil, const std::string& name, const std::string& message);
+  // Against a lesson: the table of pupils and tasks, above the programs.
+  void Lesson(const LessonTable& table) { lessonTable_ = LessonTableHtml(table, language_); }
 
   // The whole page, the entries in the order of ClassOrder.h.
   std::string Page() const;
@@ -54,4 +57,5 @@ class ClassReport {
   Language language_;
   ClassOrder order_;
   std::vector<Entry> entries_;
+  std::string lessonTable_;
 };

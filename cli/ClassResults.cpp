@@ -156,6 +156,7 @@ void ClassResults::Write() const {
 }
 
 void ClassResults::WriteResults() const {
+  if (lesson_) return WriteLessonResults();
   std::vector<PupilResult> rows;
   for (const std::size_t at : Order()) {
     const PupilOutcome& outcome = kept_[at].Outcome;
@@ -172,8 +173,40 @@ void ClassResults::WriteResults() const {
   Save(options_.Results, ResultsCsv(rows, language_));
 }
 
+// The pupils in the table's order.
+void ClassResults::WriteLessonResults() const {
+  std::vector<LessonResult> rows;
+  for (const LessonRow& row : lesson_->Rows) {
+    LessonResult result{row.Pupil, row.Number, {}, row.Solved()};
+    for (const LessonCell& cell : row.Cells) result.Cells.push_back(CellWord(cell, language_));
+    rows.push_back(std::move(result));
+  }
+  Save(options_.Results, LessonResultsCsv(lesson_->Titles, rows, language_));
+}
+
+// A grade for every task solved; the comments name each task with its result.
+std::vector<WorksheetGrade> ClassResults::LessonGrades() const {
+  std::vector<WorksheetGrade> grades;
+  for (const LessonRow& row : lesson_->Rows) {
+    std::string comments = Format(Msg("Tasks solved: {count} of {total}.")
+                                      .With("count", static_cast<std::int64_t>(row.Solved()))
+                                      .With("total", static_cast<std::int64_t>(row.Cells.size())),
+                                  language_);
+    for (std::size_t at = 0; at < row.Cells.size(); ++at) {
+      // TRANSLATORS: a task's title and its result in a word, in a pupil's feedback comments.
+      comments += " " + Format(Msg("{task}: {result}.")
+                                   .With("task", lesson_->Titles[at])
+                                   .With("result", CellWord(row.Cells[at], language_)),
+                               language_);
+    }
+    grades.push_back({row.Pupil, row.Number, row.Solved() == row.Cells.size(), comments});
+  }
+  return grades;
+}
+
 void ClassResults::WriteGrades() const {
   WorksheetFilling filling = Filling();
+  if (lesson_) filling.Grades = LessonGrades();
   for (const Kept& kept : kept_) {
     const PupilOutcome& outcome = kept.Outcome;
     std::string comments = VerdictSentence(outcome);

@@ -13,6 +13,7 @@
 #include "Finding.h"
 #include "GradingWorksheet.h"
 #include "Language.h"
+#include "LessonTable.h"
 #include "PictureComparison.h"
 #include "RenderOptions.h"
 
@@ -48,6 +49,9 @@ class ClassResults {
   static constexpr std::size_t kShownFindings = 20;
 
   void Add(PupilOutcome outcome, std::optional<TBitmap> differencePicture);
+  // Against a lesson, the table of pupils and tasks stands for the pupils' outcomes: the results
+  // have a column per task, and a pupil's grade is the points where every task is solved.
+  void Lesson(LessonTable table) { lesson_ = std::move(table); }
 
   // Throws Exception where a file cannot be written; the worksheet's messages go to standard
   // error.
@@ -69,11 +73,14 @@ class ClassResults {
   std::vector<std::size_t> Order() const;
   WorksheetFilling Filling() const;  // all but the grades
   void WriteResults() const;
+  void WriteLessonResults() const;
   void WriteGrades() const;
+  std::vector<WorksheetGrade> LessonGrades() const;
   void WriteFeedback() const;
 
   const RenderOptions& options_;
   const Language& language_;
   std::vector<Kept> kept_;
+  std::optional<LessonTable> lesson_;
   std::string worksheet_;
 };

@@ -36,6 +36,9 @@ class TextCompareReport : public CompareReport {
   void Listed(const SourceName&, const std::string& message) override {
     std::fputs((message + "\n").c_str(), out_);
   }
+  void Table(const LessonTable& table) override {
+    std::fputs(("\n" + LessonTableText(table, language_)).c_str(), out_);
+  }
 
  private:
   // A hint is what to write in the place of the command under the caret; one that goes before
@@ -111,6 +114,28 @@ class JsonCompareReport : public CompareReport {
     source["not_judged"] = message;
     document_["sources"].push_back(std::move(source));
   }
+  void Table(const LessonTable& table) override {
+    Json tasks = Json::array();
+    for (std::size_t at = 0; at < table.TaskIds.size(); ++at)
+      tasks.push_back({{"id", table.TaskIds[at]}, {"title", table.Titles[at]}});
+    Json pupils = Json::array();
+    for (const LessonRow& row : table.Rows) {
+      Json cells = Json::array();
+      for (std::size_t at = 0; at < row.Cells.size(); ++at) {
+        const LessonCell& cell = row.Cells[at];
+        cells.push_back({{"task", table.TaskIds[at]},
+                         {"result", ResultName(cell.State)},
+                         {"file", cell.File.empty() ? Json(nullptr) : Json(cell.File)},
+                         {"kind", cell.Kind ? Json(DiagnosisKindName(*cell.Kind)) : Json(nullptr)},
+                         {"word", CellWord(cell, language_)}});
+      }
+      pupils.push_back({{"pupil", row.Pupil},
+                        {"participant", row.Number},
+                        {"solved", row.Solved()},
+                        {"tasks", std::move(cells)}});
+    }
+    document_["lesson"] = {{"tasks", std::move(tasks)}, {"pupils", std::move(pupils)}};
+  }
   void Finish() override {
     std::fprintf(out_, "%s\n",
                  document_.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
@@ -127,7 +152,22 @@ class JsonCompareReport : public CompareReport {
       source["participant"] = name.Number;
       source["file"] = name.File;
     }
+    if (!name.Task.empty()) source["task"] = name.Task;
     return source;
+  }
+
+  static const char* ResultName(LessonCell::Result result) {
+    switch (result) {
+      case LessonCell::Result::Matches:
+        return "matches";
+      case LessonCell::Result::Differs:
+        return "differs";
+      case LessonCell::Result::NotDrawn:
+        return "not-drawn";
+      case LessonCell::Result::NoFile:
+        break;
+    }
+    return "no-file";
   }
 
   // Keys in the order the manual page lists them: the kind's own values only for their kind.

@@ -13,6 +13,7 @@
 #include "Diagnosis.h"
 #include "Finding.h"
 #include "Language.h"
+#include "LessonTable.h"
 #include "PictureComparison.h"
 
 inline constexpr int kCompareJsonVersion = 1;
@@ -31,6 +32,7 @@ struct SourceName {
   std::string Number;  // Moodle's participant number, or empty
   std::string File;
   bool InClass = false;
+  std::string Task;  // against a lesson: the id of the task the file counts for, or empty
 };
 
 class CompareReport {
@@ -45,6 +47,8 @@ class CompareReport {
   virtual void Failed(const SourceName& name, const std::string& message) = 0;
   // A file of a class that is no program, or an entry of it that was refused: listed, not judged.
   virtual void Listed(const SourceName& name, const std::string& message) = 0;
+  // Against a lesson, once the whole class is judged: the pupils and the tasks.
+  virtual void Table(const LessonTable& table) = 0;
   virtual void Finish() {}
 };
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
-#include "CheckHost.h"
 #include "ClassReport.h"
 #include "ClassResults.h"
 #include "CompareReport.h"
@@ -14,74 +12,14 @@
 #include "ClassSource.h"
 #endif
 #include "CompareTarget.h"
-#include "Diagnosis.h"
 #include "DifferencePicture.h"
 #include "Exception.h"
-#include "OutputFile.h"
+#include "LessonRun.h"
 #include "PictureOutput.h"
-#include "ProgramCheck.h"
-#include "RendererHost.h"
-#include "RunRecording.h"
 #include "SaveFile.h"
-#include "SourceBytes.h"
-#include "TurtleRun.h"
+#include "TaskJudge.h"
 
 namespace {
-
-// A diagnosis reads the whole source, to change it; a source larger than a pupil ever writes
-// gets one that changes nothing.
-constexpr std::uint64_t kLargestDiagnosedSource = std::uint64_t{16} << 20;
-
-// The source's bytes, read back after its run; nullopt where it is no regular file (a pipe can
-// be read only once) or is too large.
-std::optional<std::string> SourceText(const std::string& source) {
-  const SourceBytes bytes(source);
-  if (!bytes.Available() || bytes.Size() > kLargestDiagnosedSource) return std::nullopt;
-  std::string text = bytes.Read(0, static_cast<std::size_t>(bytes.Size()));
-  if (text.size() != bytes.Size()) return std::nullopt;
-  return text;
-}
-
-// Line line of the text, from 1, without its line break.
-SourceLineLookup LinesOf(const std::optional<std::string>& text) {
-  if (!text) return {};
-  return [&text = *text](std::uint64_t line) -> std::optional<std::string> {
-    std::size_t start = 0;
-    for (std::uint64_t at = 1; at < line; ++at) {
-      start = text.find('\n', start);
-      if (start == std::string::npos) return std::nullopt;
-      ++start;
-    }
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    return text.substr(start, end - start);
-  };
-}
-
-void WriteWhole(const std::string& path, std::string_view text) {
-  TOutputFile file(path);
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t piece = std::min(TOutputFile::kBufferSize, text.size() - at);
-    std::memcpy(file.Reserve(piece), text.data() + at, piece);
-    file.Commit(piece);
-    at += piece;
-  }
-  file.Close();
-}
-
-// Counts a check's findings, for the class's page and results, and keeps the first of them for
-// the pupil's feedback.
-class FindingCounter : public FindingSink {
- public:
-  void Add(const Finding& finding) override {
-    if (++count_ <= ClassResults::kShownFindings) shown_.push_back(finding);
-  }
-  std::uint64_t Count() const { return count_; }
-  std::vector<Finding> Shown() && { return std::move(shown_); }
-
- private:
-  std::uint64_t count_ = 0;
-  std::vector<Finding> shown_;
-};
 
 class CompareRun {
  public:
@@ -89,15 +27,15 @@ class CompareRun {
       : options_(options),
         language_(language),
         files_(files),
-        task_(ReadCompareTarget(options)),
-        target_(task_.Target, task_.Settings),
+        judge_(ReadCompareTarget(options), files),
         results_(options, language) {}
 
   int Run() {
     if (!options_.Output.empty()) PreparePicture(options_.Format);
     std::unique_ptr<CompareReport> report =
         options_.Diagnostics == DiagnosticsFormat::Json
-            ? MakeJsonCompareReport(stdout, language_, options_.CompareTarget, task_.Settings)
+            ? MakeJsonCompareReport(stdout, language_, options_.CompareTarget,
+                                    judge_.JudgedTask().Settings)
             : MakeTextCompareReport(stdout, language_);
     std::optional<ClassReport> page;
     if (!options_.Report.empty()) page.emplace(options_.CompareTarget, language_, options_.Order);
@@ -135,38 +73,6 @@ class CompareRun {
   }
 
  private:
-  // A program drawn, compared and diagnosed, before it is reported.
-  struct Judged {
-    TBitmap Picture;
-    PictureDifference Difference;
-    std::optional<::Diagnosis> Found;  // the diagnosis of a picture that differs
-    std::optional<std::string> Text;
-    std::uint64_t Findings = 0;
-    std::vector<Finding> ShownFindings;
-  };
-
-  // text: the source's bytes where the caller has them already, else they are read back.
-  Judged Judge(const std::string& source, bool countFindings,
-               std::optional<std::string> text = std::nullopt) {
-    RunRecording recording(map_);
-    Judged judged{DrawAlone(source, files_.CommandFile, &recording), {}, {},
-                  text ? std::move(text) : SourceText(source),       0,  {}};
-    judged.Difference = target_.Compare(judged.Picture);
-    if (!judged.Difference.Matches) {
-      // The verdict stands without a diagnosis that could not be made (no memory for it).
-      try {
-        judged.Found = Diagnosed(judged.Difference, recording, judged.Picture, judged.Text);
-      } catch (const Exception&) {
-      }
-    }
-    if (countFindings) {
-      FindingCounter counter = CountFindings(source);
-      judged.Findings = counter.Count();
-      judged.ShownFindings = std::move(counter).Shown();
-    }
-    return judged;
-  }
-
   void Tell(const SourceName& name, const std::string& pageName, const Judged& judged,
             CompareReport& report, std::optional<ClassReport>& page) {
     const std::string& pupil = name.InClass ? name.Pupil : name.Shown;
@@ -195,7 +101,7 @@ class CompareRun {
 
   // Whether the source's picture matches.
   bool Compare(const std::string& source, CompareReport& report, std::optional<ClassReport>& page) {
-    const Judged judged = Judge(source, page.has_value() || results_.Wanted());
+    const Judged judged = judge_.Judge(source, page.has_value() || results_.Wanted());
     Tell(source, source, judged, report, page);
     if (results_.Wanted()) AddResult(PupilOutcome(source, {}, {}, source), judged);
     return judged.Difference.Matches;
@@ -223,8 +129,9 @@ class CompareRun {
         // the class is still judged.
         try {
           WriteWhole(files_.ClassProgram, file.Program);
-          programs.emplace_back(&file, Judge(files_.ClassProgram,
-                                             page.has_value() || results_.Wanted(), file.Program));
+          programs.emplace_back(
+              &file, judge_.Judge(files_.ClassProgram, page.has_value() || results_.Wanted(),
+                                  file.Program));
         } catch (const Exception& error) {
           report.Failed({pupil.Name, pupil.Number, file.File}, error.Message());
           if (page) page->Failed(pupil.Name, shownPupil + ", " + file.File, error.Message());
@@ -237,7 +144,7 @@ class CompareRun {
         }
       }
       std::stable_sort(programs.begin(), programs.end(), [](const auto& one, const auto& other) {
-        return JudgedBetter(Judgement(one.second), Judgement(other.second));
+        return JudgedBetter(JudgementOf(one.second), JudgementOf(other.second));
       });
       for (const auto& [file, judged] : programs) {
         Tell({pupil.Name, pupil.Number, file->File}, shownPupil + ", " + file->File, judged, report,
@@ -266,68 +173,20 @@ class CompareRun {
     }
     return allMatch;
   }
-
-  static ProgramJudgement Judgement(const Judged& judged) {
-    return {judged.Difference.Matches, judged.Difference.Missing + judged.Difference.Extra};
-  }
 #endif
-
-  Diagnosis Diagnosed(const PictureDifference& difference, const RunRecording& recording,
-                      const TBitmap& picture, const std::optional<std::string>& text) {
-    // A source that could not be read back cannot be changed, so no change is confirmed.
-    const auto redraw = [&](std::string_view changed) -> std::optional<TBitmap> {
-      if (!text) return std::nullopt;
-      try {
-        WriteWhole(files_.ChangedSource, changed);
-        return DrawAlone(files_.ChangedSource, files_.ChangedCommandFile, nullptr);
-      } catch (const Exception&) {
-        return std::nullopt;
-      }
-    };
-    return Diagnose(
-        task_, target_, difference,
-        {text ? std::string_view(*text) : std::string_view(), recording, picture, redraw});
-  }
-
-  // The source's picture on its own: from white, with the pen as Clear leaves it, and the
-  // task's move limit; recorded where a recording is given.
-  TBitmap DrawAlone(const std::string& source, const std::string& commandFile,
-                    RunRecording* recording) {
-    RendererHost host(task_.MoveLimit, nullptr);
-    TurtleRunWatch watch;
-    if (recording) {
-      recording->Attach(host.Canvas());
-      watch = {&map_, recording};
-    }
-    RunTurtleProgram({source, commandFile, DefaultWriteFunction(), CommandFileLimitFor(source)},
-                     host, nullptr, watch);
-    return host.Bitmap();
-  }
-
-  // The check's findings of the source, run alone as it was drawn.
-  FindingCounter CountFindings(const std::string& source) {
-    FindingCounter counter;
-    CheckHost host(task_.MoveLimit);
-    ProgramCheck check(source, map_, counter);
-    RunTurtleProgram(
-        {source, files_.CommandFile, DefaultWriteFunction(), CommandFileLimitFor(source)}, host,
-        nullptr, {&map_, &check});
-    check.Finish();
-    return counter;
-  }
 
   const RenderOptions& options_;
   const Language& language_;
   const CompareFiles& files_;
-  const Task task_;
-  const ComparisonTarget target_;
+  TaskJudge judge_;
   ClassResults results_;
-  SourceMap map_;
 };
 
 }  // namespace
 
 int CompareSources(const RenderOptions& options, const Language& language,
                    const CompareFiles& files) {
+  if (std::optional<Lesson> lesson = ReadCompareLesson(options))
+    return CompareWithLesson(options, language, files, std::move(*lesson));
   return CompareRun(options, language, files).Run();
 }

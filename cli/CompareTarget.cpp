@@ -89,3 +89,16 @@ Task ReadCompareTarget(const RenderOptions& options) {
   if (options.Allowance) task.Settings.Allowance = *options.Allowance;
   return task;
 }
+
+std::optional<Lesson> ReadCompareLesson(const RenderOptions& options) {
+  const std::string& name = options.CompareTarget;
+  const auto bytes = ReadWhole(name);
+  if (!bytes) throw ETargetError(Msg("cannot open the target {name}").With("name", name));
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (!LooksLikeLessonFile(text)) return std::nullopt;
+  try {
+    return ReadLessonFile(text, name);
+  } catch (const ELessonFileError& error) {
+    throw ETargetError(error.Text());
+  }
+}

@@ -2,9 +2,11 @@
 // texts, the settings of the command line and its move limit.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Exception.h"
+#include "LessonFile.h"
 #include "Message.h"
 #include "RenderOptions.h"
 #include "Task.h"
@@ -22,3 +24,7 @@ class ETargetError : public Exception {
 
 // Throws ETargetError.
 Task ReadCompareTarget(const RenderOptions& options);
+
+// The lesson where the target is a lesson file, else nullopt; throws ETargetError where it is a
+// lesson file that cannot be read.
+std::optional<Lesson> ReadCompareLesson(const RenderOptions& options);

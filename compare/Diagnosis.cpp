@@ -44,6 +44,33 @@ const char* DiagnosisKindName(DiagnosisKind kind) {
   return "other";
 }
 
+Message DiagnosisKindWord(DiagnosisKind kind) {
+  // TRANSLATORS: a diagnosis in a word or two, in a cell of a table of pupils and tasks.
+  switch (kind) {
+    case DiagnosisKind::NothingDrawn:
+      return Msg("nothing drawn");
+    case DiagnosisKind::Colour:
+      return Msg("colour");
+    case DiagnosisKind::Mirrored:
+      return Msg("mirrored");
+    case DiagnosisKind::Turned:
+      return Msg("turned");
+    case DiagnosisKind::Scaled:
+      return Msg("scaled");
+    case DiagnosisKind::Shifted:
+      return Msg("shifted");
+    case DiagnosisKind::Unfinished:
+      return Msg("unfinished");
+    case DiagnosisKind::Extra:
+      return Msg("extra strokes");
+    case DiagnosisKind::LeavesTarget:
+      return Msg("off the target");
+    case DiagnosisKind::Other:
+      break;
+  }
+  return Msg("another difference");
+}
+
 int CellOfMost(const PictureDifference& difference, int height) {
   std::array<std::uint64_t, 9> counts{};
   for (int y = 0; y < height; ++y) {

@@ -35,6 +35,10 @@ enum class DiagnosisKind : std::uint8_t {
 // The kind's stable name in reports: "nothing-drawn", "colour", "mirrored", ...
 const char* DiagnosisKindName(DiagnosisKind kind);
 
+// The kind in a word or two of the reader's language, for a cell of a lesson's table of pupils
+// and tasks.
+Message DiagnosisKindWord(DiagnosisKind kind);
+
 // A change of the source: the bytes from Begin to End (exclusive) become Text; Begin == End
 // inserts. Place is where the change stands, for the editor and the report.
 struct SourceEdit {

@@ -62,6 +62,12 @@ std::string WriteLessonFile(const Lesson& lesson) {
   return TaskJsonText(document);
 }
 
+bool LooksLikeLessonFile(std::string_view text) {
+  if (!LooksLikeTaskFile(text) || text.size() > kLargestLessonFile) return false;
+  const TaskJson document = TaskJson::parse(text, nullptr, false);
+  return document.is_object() && document.contains("format") && document["format"] == kFormatName;
+}
+
 Lesson ReadLessonFile(std::string_view text, const std::string& name) {
   if (text.size() > kLargestLessonFile) {
     throw ELessonFileError(

@@ -38,5 +38,9 @@ class ELessonFileError : public Exception {
 // ETaskFileError where a text is not UTF-8.
 std::string WriteLessonFile(const Lesson& lesson);
 
+// Whether the text is a JSON document that says it is a lesson file, whatever else is wrong with
+// it: what --compare takes as a lesson rather than a task.
+bool LooksLikeLessonFile(std::string_view text);
+
 // name is the file's, for the error. Throws ELessonFileError.
 Lesson ReadLessonFile(std::string_view text, const std::string& name);
