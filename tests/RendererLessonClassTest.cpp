@@ -177,6 +177,35 @@ TEST(RendererLessonClass, ThePageShowsTheTableAboveThePrograms) {
   EXPECT_NE(page.find("<h2>Petr Vlk (102), square-1.txt (Square)</h2>"), std::string::npos);
 }
 
+TEST(RendererLessonClass, MoodlesGradeIsTheMatchsWhereEveryTaskIsSolved) {
+  LessonClass lesson;
+  WriteBytes(lesson.folder / "all.zip",
+             MakeZip({{"Anna Malá_101_assignsubmission_file_/pokus.txt", kSquare},
+                      {"Anna Malá_101_assignsubmission_file_/hak.txt", kHookMirrored},
+                      {"Zdena Nová_104_assignsubmission_file_/a.txt", kTriangle},
+                      {"Zdena Nová_104_assignsubmission_file_/b.txt", kHook},
+                      {"Zdena Nová_104_assignsubmission_file_/c.txt", kSquare}}));
+  const std::string row =
+      ",x@skola.cz,\"Submitted for grading\",,10.00,Yes,\"Thursday, 17 December 2026, 8:02 "
+      "PM\",,-,\n";
+  WriteBytes(lesson.folder / "worksheet.csv",
+             "Identifier,\"Full name\",\"Email address\",Status,Grade,\"Maximum Grade\",\"Grade "
+             "can be changed\",\"Last modified (submission)\",\"Online text\",\"Last modified "
+             "(grade)\",\"Feedback comments\"\n\"Participant 101\",\"Anna Malá\"" +
+                 row + "\"Participant 104\",\"Zdena Nová\"" + row);
+  ASSERT_EQ(Render(lesson.folder,
+                   "--compare shapes.lesson --moodle-worksheet worksheet.csv --moodle-grades "
+                   "grades.csv --points 8 all.zip")
+                .status,
+            1);
+  const Rows rows = CsvRows(lesson.folder, "grades.csv", ',');
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][4], "0");
+  EXPECT_EQ(rows[1][10], "Tasks solved: 1 of 3. Square: ✓. Hook: mirrored. Triangle: no file.");
+  EXPECT_EQ(rows[2][4], "8");
+  EXPECT_EQ(rows[2][10], "Tasks solved: 3 of 3. Square: ✓. Hook: ✓. Triangle: ✓.");
+}
+
 TEST(RendererLessonClass, OptionsForASingleTaskAreRefused) {
   LessonClass lesson;
   for (const char* options : {"--feedback f.zip", "-o difference.png"}) {
