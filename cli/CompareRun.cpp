@@ -26,7 +26,6 @@ class CompareRun {
   CompareRun(const RenderOptions& options, const Language& language, const CompareFiles& files)
       : options_(options),
         language_(language),
-        files_(files),
         judge_(ReadCompareTarget(options), files),
         results_(options, language) {}
 
@@ -128,10 +127,10 @@ class CompareRun {
         // A program that cannot be drawn is told as a source that cannot be read; the rest of
         // the class is still judged.
         try {
-          WriteWhole(files_.ClassProgram, file.Program);
-          programs.emplace_back(
-              &file, judge_.Judge(files_.ClassProgram, page.has_value() || results_.Wanted(),
-                                  file.Program));
+          WriteWhole(judge_.Files().ClassProgram, file.Program);
+          programs.emplace_back(&file,
+                                judge_.Judge(judge_.Files().ClassProgram,
+                                             page.has_value() || results_.Wanted(), file.Program));
         } catch (const Exception& error) {
           report.Failed({pupil.Name, pupil.Number, file.File}, error.Message());
           if (page) page->Failed(pupil.Name, shownPupil + ", " + file.File, error.Message());
@@ -177,7 +176,6 @@ class CompareRun {
 
   const RenderOptions& options_;
   const Language& language_;
-  const CompareFiles& files_;
   TaskJudge judge_;
   ClassResults results_;
 };

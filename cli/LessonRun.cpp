@@ -32,7 +32,7 @@ class LessonRun {
  public:
   LessonRun(const RenderOptions& options, const Language& language, const CompareFiles& files,
             Lesson lesson)
-      : options_(options), language_(language), files_(files), results_(options, language) {
+      : options_(options), language_(language), results_(options, language) {
     for (Task& task : lesson.Tasks) {
       if (options.Tolerance) task.Settings.Tolerance = *options.Tolerance;
       if (options.Allowance) task.Settings.Allowance = *options.Allowance;
@@ -113,7 +113,8 @@ class LessonRun {
     for (const Pupil& pupil : work.Pupils) {
       std::vector<PupilProgram> programs;
       for (const PupilFile& file : pupil.Files) {
-        if (file.IsProgram) programs.push_back({file.File, files_.ClassProgram, file.Program});
+        if (file.IsProgram)
+          programs.push_back({file.File, judges_.front()->Files().ClassProgram, file.Program});
       }
       allSolved = JudgePupil(pupil.Name, pupil.Number, programs, report, page) && allSolved;
       // An entry that could not be read has its note already.
@@ -220,7 +221,6 @@ class LessonRun {
 
   const RenderOptions& options_;
   const Language& language_;
-  const CompareFiles& files_;
   std::vector<std::unique_ptr<TaskJudge>> judges_;
   std::vector<LessonTaskNames> names_;
   LessonTable table_;

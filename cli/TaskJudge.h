@@ -45,6 +45,7 @@ class TaskJudge {
   TaskJudge& operator=(const TaskJudge&) = delete;
 
   const Task& JudgedTask() const { return task_; }
+  const CompareFiles& Files() const { return files_; }
 
   // text: the source's bytes where the caller has them already, else they are read back.
   // diagnose: whether a picture that differs is diagnosed. Throws Exception where the source

@@ -1,16 +1,20 @@
 // The class view's entry points for taking in a class: a ZIP entry's name as text, whether an
 // entry may hold a program (so that the page reads only those), the class's pupils named and
 // their programs picked from the entries by the rules turtle-render uses (classwork's TakeClass),
-// and which of a pupil's judged programs the pupil is judged by (classwork's JudgedBetter).
+// which of a pupil's judged programs the pupil is judged by (classwork's JudgedBetter), and
+// against a lesson, which task each file counts for (classwork's LessonWork).
 #include <emscripten.h>
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ClassWork.h"
+#include "LessonWork.h"
 #include "ZipNameText.h"
 
 using json = nlohmann::ordered_json;
@@ -68,6 +72,17 @@ class EntryBlock {
 
   std::span<const std::uint8_t> rest_;
 };
+
+ProgramJudgement JudgementOf(const json& program) {
+  return {program.value("matches", false),
+          program.value("missing", std::uint64_t{0}) + program.value("extra", std::uint64_t{0}),
+          program.value("failed", false)};
+}
+
+// An index as JSON, -1 for none.
+json IndexOf(const std::optional<std::size_t>& index) {
+  return index ? json(*index) : json(-1);
+}
 
 json FileOf(const PupilFile& file) {
   json told = {{"path", file.Path},
@@ -135,10 +150,7 @@ EMSCRIPTEN_KEEPALIVE int turtle_class_best(const char* judged) {
     ProgramJudgement bestJudgement;
     for (std::size_t index = 0; index < programs.size(); ++index) {
       const json& program = programs.at(index);
-      const ProgramJudgement judgement{
-          program.value("matches", false),
-          program.value("missing", std::uint64_t{0}) + program.value("extra", std::uint64_t{0}),
-          program.value("failed", false)};
+      const ProgramJudgement judgement = JudgementOf(program);
       if (best < 0 || JudgedBetter(judgement, bestJudgement)) {
         best = static_cast<int>(index);
         bestJudgement = judgement;
@@ -147,6 +159,38 @@ EMSCRIPTEN_KEEPALIVE int turtle_class_best(const char* judged) {
     return best;
   } catch (const json::exception&) {
     return -1;
+  }
+}
+
+// Against a lesson, given as JSON { "tasks": [{ "id", "titles": [...] }], "files": [{ "file",
+// "judged": [{ "matches", "missing", "extra" }, one per task] }] } (judged empty for a file that
+// could not be drawn): { "task_of_file": [the task each file counts for], "file_of_task": [the
+// file that stands for each task] }, -1 for none; nullptr for JSON that cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* turtle_lesson_files(const char* lesson) {
+  try {
+    const json given = json::parse(lesson);
+    std::vector<LessonTaskNames> tasks;
+    for (const json& task : given.at("tasks")) {
+      tasks.push_back(
+          {task.at("id").get<std::string>(), task.at("titles").get<std::vector<std::string>>()});
+    }
+    std::vector<FileAgainstLesson> files;
+    for (const json& file : given.at("files")) {
+      FileAgainstLesson against{file.at("file").get<std::string>(), {}};
+      for (const json& judged : file.at("judged")) against.ByTask.push_back(JudgementOf(judged));
+      files.push_back(std::move(against));
+    }
+    json taskOfFile = json::array();
+    for (const FileAgainstLesson& file : files)
+      taskOfFile.push_back(IndexOf(TaskOfFile(file, tasks)));
+    json fileOfTask = json::array();
+    for (const auto& file : FilesOfTasks(files, tasks)) fileOfTask.push_back(IndexOf(file));
+    LastText() =
+        json{{"task_of_file", std::move(taskOfFile)}, {"file_of_task", std::move(fileOfTask)}}
+            .dump();
+    return LastText().c_str();
+  } catch (const json::exception&) {
+    return nullptr;
   }
 }
 

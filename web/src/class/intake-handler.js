@@ -154,4 +154,12 @@ export const classIntakeHandlers = {
     );
     postMessage({ type: "class-best", id, best });
   },
+  // lesson: as web/engine/ClassIntakeEngine.cpp's turtle_lesson_files takes it.
+  "lesson-files"(module, { id, lesson }) {
+    const answer = writeBytes(module, encoder.encode(`${JSON.stringify(lesson)}\0`), (pointer) =>
+      module._turtle_lesson_files(pointer),
+    );
+    const told = answer ? JSON.parse(module.UTF8ToString(answer)) : null;
+    postMessage({ type: "lesson-files", id, ok: told !== null, ...told });
+  },
 };
