@@ -2,7 +2,8 @@
 // entry may hold a program (so that the page reads only those), the class's pupils named and
 // their programs picked from the entries by the rules turtle-render uses (classwork's TakeClass),
 // which of a pupil's judged programs the pupil is judged by (classwork's JudgedBetter), and
-// against a lesson, which task each file counts for (classwork's LessonWork).
+// against a lesson, its tasks as task files and which task each file counts for (classwork's
+// LessonWork).
 #include <emscripten.h>
 
 #include <cstdint>
@@ -14,7 +15,10 @@
 #include <vector>
 
 #include "ClassWork.h"
+#include "Language.h"
+#include "LessonFile.h"
 #include "LessonWork.h"
+#include "TaskFile.h"
 #include "ZipNameText.h"
 
 using json = nlohmann::ordered_json;
@@ -82,6 +86,13 @@ ProgramJudgement JudgementOf(const json& program) {
 // An index as JSON, -1 for none.
 json IndexOf(const std::optional<std::size_t>& index) {
   return index ? json(*index) : json(-1);
+}
+
+// Why a file cannot be read, in each language.
+json FailedWith(const Message& text) {
+  return {{"ok", false},
+          {"errors",
+           {{"cs", Format(text, LanguageNamed("cs"))}, {"en", Format(text, LanguageNamed("en"))}}}};
 }
 
 json FileOf(const PupilFile& file) {
@@ -160,6 +171,33 @@ EMSCRIPTEN_KEEPALIVE int turtle_class_best(const char* judged) {
   } catch (const json::exception&) {
     return -1;
   }
+}
+
+// The lesson file's tasks, as JSON: { "ok": true, "id", "title": { "cs", "en" }, "tasks": [{
+// "id", "title": { "cs", "en" }, "file" (the task's own task file) }] }, or { "ok": false,
+// "errors": { "cs", "en" } } for bytes that are no lesson file or one that cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* turtle_lesson_tasks(const std::uint8_t* bytes, std::size_t size,
+                                                     const char* name) {
+  json told;
+  try {
+    const Lesson lesson = ReadLessonFile({reinterpret_cast<const char*>(bytes), size}, name);
+    json tasks = json::array();
+    for (const Task& task : lesson.Tasks) {
+      tasks.push_back({{"id", task.Id},
+                       {"title", {{"cs", task.Title.Czech}, {"en", task.Title.English}}},
+                       {"file", WriteTaskFile(task)}});
+    }
+    told = {{"ok", true},
+            {"id", lesson.Id},
+            {"title", {{"cs", lesson.Title.Czech}, {"en", lesson.Title.English}}},
+            {"tasks", std::move(tasks)}};
+  } catch (const ELessonFileError& error) {
+    told = FailedWith(error.Text());
+  } catch (const ETaskFileError& error) {  // a text that is not UTF-8
+    told = FailedWith(error.Text());
+  }
+  LastText() = told.dump(-1, ' ', false, json::error_handler_t::replace);
+  return LastText().c_str();
 }
 
 // Against a lesson, given as JSON { "tasks": [{ "id", "titles": [...] }], "files": [{ "file",

@@ -42,6 +42,7 @@ std::string DiagnosisJson(const Diagnosis& diagnosis) {
   for (const SourceEdit& edit : diagnosis.Edits) edits.push_back(EditOf(edit));
   const json told = {
       {"kind", DiagnosisKindName(diagnosis.Kind)},
+      {"word", InEachLanguage(DiagnosisKindWord(diagnosis.Kind))},
       {"message", InEachLanguage(diagnosis.Text)},
       {"note", diagnosis.Note ? InEachLanguage(*diagnosis.Note) : json(nullptr)},
       {"place", PlaceOf(diagnosis.Place)},

@@ -154,6 +154,16 @@ export const classIntakeHandlers = {
     );
     postMessage({ type: "class-best", id, best });
   },
+  // The lesson file's tasks, each as a task file, as turtle_lesson_tasks gives them.
+  "lesson-tasks"(module, { id, bytes, name }) {
+    const told = writeBytes(module, bytes, (pointer, size) =>
+      writeBytes(module, encoder.encode(`${name}\0`), (namePointer) =>
+        JSON.parse(module.UTF8ToString(module._turtle_lesson_tasks(pointer, size, namePointer))),
+      ),
+    );
+    const { ok, errors, ...lesson } = told;
+    postMessage({ type: "lesson-tasks", id, ok, errors, lesson: ok ? lesson : undefined });
+  },
   // lesson: as web/engine/ClassIntakeEngine.cpp's turtle_lesson_files takes it.
   "lesson-files"(module, { id, lesson }) {
     const answer = writeBytes(module, encoder.encode(`${JSON.stringify(lesson)}\0`), (pointer) =>

@@ -61,6 +61,18 @@ export class ClassJudging {
     return answer.best ?? -1;
   }
 
+  // Resolves with the lesson file's ({ bytes, name }) tasks: { ok, lesson: { id, title, tasks:
+  // [{ id, title, file }] } } (file: the task's own task file as text), or { ok: false, errors }.
+  lessonTasks({ bytes, name }) {
+    return this.ask({ type: "lesson-tasks", bytes: bytes.slice(), name });
+  }
+
+  // Resolves with which task each of a pupil's files counts for and which file stands for each
+  // task, { ok, task_of_file, file_of_task }, as web/engine/ClassIntakeEngine.cpp tells.
+  lessonFiles(lesson) {
+    return this.ask({ type: "lesson-files", lesson });
+  }
+
   ask(message, transfer = []) {
     if (!this.worker) return Promise.resolve({ ok: false, ended: true });
     return this.requests.send(this.worker, message, transfer);

@@ -19,6 +19,14 @@ export const classTexts = {
   classTakeFailed: (values) => _("The class cannot be read: {message}", values),
   classJudging: (values) => _("Drawing {number} of {count}…", values),
   classDone: (values) => _("Done: {matching} of {count} match.", values),
+  // TRANSLATORS: against a lesson, the status once the class is judged.
+  lessonDone: (values) => _("Done: {solved} of {count} solved every task.", values),
+  // The table of pupils and tasks, with turtle-render's words.
+  lessonPupil: () => _("Pupil"),
+  lessonSolved: () => _("Solved"),
+  lessonNoFile: () => _("no file"),
+  lessonNotDrawn: () => _("cannot be drawn"),
+  lessonDiffers: () => _("differs"),
   classLegend: () =>
     _("Blue: missing. Orange: extra. Click a picture to open its program in the editor."),
   // TRANSLATORS: the choice of the order of the pupils' cards.

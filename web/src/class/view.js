@@ -8,6 +8,7 @@
 // (class/class-downloads.js). Nothing leaves the browser but as a file the teacher saves.
 import { ClassDownloads } from "./class-downloads.js";
 import { ClassJudging } from "./judging.js";
+import { LessonClass } from "./lesson-class.js";
 import { classSources, droppedSources } from "./files.js";
 import { CLASS_ORDERS, inClassOrder } from "./order.js";
 import { labelCard, pupilCard } from "./pupil-card.js";
@@ -45,6 +46,7 @@ export class ClassView {
     this.question = $("class-question");
     this.orderChoice = $("class-order");
     this.judging = new ClassJudging(compiled);
+    this.lessonClass = new LessonClass(compiled);
     this.checking = new Checking(compiled);
     this.open = open;
     this.taskFile = null;
@@ -113,6 +115,7 @@ export class ClassView {
       ++this.round;
       this.taskFile = taskFile;
       this.task = null;
+      this.lessonClass.end();
       this.pupils = [];
       this.zipNotes = [];
       this.downloads.allow(false);
@@ -185,6 +188,25 @@ export class ClassView {
     }
     await this.opening;
     if (round !== this.round || !this.task) return;
+    // A lesson file among the class's files: the class is judged against its tasks.
+    const lessonSource = sources.find(({ path }) => path.toLowerCase().endsWith(".lesson"));
+    if (lessonSource) {
+      const bytes = new Uint8Array(await lessonSource.file.arrayBuffer());
+      const read = await this.judging.lessonTasks({ bytes, name: lessonSource.path });
+      if (round !== this.round) return;
+      const opened = read.ok ? await this.lessonClass.open(read.lesson) : read;
+      if (round !== this.round) return;
+      if (!opened.ok) {
+        this.say("taskBroken", { errors: opened.errors ?? { en: opened.engineFailed ?? "" } });
+        return;
+      }
+      this.relabel();
+      return this.judgeLesson(
+        round,
+        sources.filter((source) => source !== lessonSource),
+      );
+    }
+    this.lessonClass.end();
     this.say("classReading");
     const taken = await this.judging.takeClass(sources);
     if (round !== this.round) return;
@@ -219,6 +241,31 @@ export class ClassView {
     const matching = this.pupils.filter((pupil) => shownVerdict(pupil)?.matches).length;
     this.say("classDone", { matching, count: this.pupils.length });
     this.downloads.allow(true);
+  }
+
+  // Against the open lesson: a row per pupil in the table, in place of the cards.
+  async judgeLesson(round, sources) {
+    this.say("classReading");
+    const taken = await this.judging.takeClass(sources);
+    if (round !== this.round) return;
+    if (!taken.ok) {
+      this.say("classTakeFailed", { message: taken.error ?? taken.engineFailed ?? "" });
+      return;
+    }
+    this.zipNotes = taken.notes;
+    this.render();
+    const pupils = taken.pupils.map(pupilRecord);
+    let number = 0;
+    for (const pupil of pupils) {
+      this.say("classJudging", { number: ++number, count: pupils.length });
+      await this.lessonClass.judgePupil(pupil, this.judging);
+      if (round !== this.round) return;
+      this.render();
+    }
+    const solved = this.lessonClass.rows.filter((row) =>
+      row.cells.every((cell) => cell.state === "matches"),
+    ).length;
+    this.say("lessonDone", { solved, count: pupils.length });
   }
 
   // The index of the pupil's program that the pupil is judged by, as the engine picks it.
@@ -266,6 +313,9 @@ export class ClassView {
       return this.cards.get(pupil);
     });
     this.grid.replaceChildren(...cards);
+    document.getElementById("class-lesson")?.remove();
+    this.grid.hidden = Boolean(this.lessonClass.lesson);
+    if (this.lessonClass.lesson) this.grid.before(this.lessonClass.table());
     this.notes.replaceChildren(
       ...this.zipNotes.map((note) => {
         const item = document.createElement("li");
@@ -280,7 +330,8 @@ export class ClassView {
   relabel() {
     this.say(this.state.key, this.state.values);
     this.relabelQuestion();
-    const title = this.task ? inCurrentLanguage(this.task.title) : "";
+    const shown = this.lessonClass.lesson ?? this.task;
+    const title = shown ? inCurrentLanguage(shown.title) : "";
     this.taskLine.textContent = title ? t("taskNamed", { title }) : "";
     this.render();
     for (const pupil of this.pupils) labelCard(pupil, this.cards.get(pupil));
