@@ -194,12 +194,11 @@ export class ClassView {
       const bytes = new Uint8Array(await lessonSource.file.arrayBuffer());
       const read = await this.judging.lessonTasks({ bytes, name: lessonSource.path });
       if (round !== this.round) return;
-      const opened = read.ok ? await this.lessonClass.open(read.lesson) : read;
-      if (round !== this.round) return;
-      if (!opened.ok) {
-        this.say("taskBroken", { errors: opened.errors ?? { en: opened.engineFailed ?? "" } });
+      if (!read.ok) {
+        this.say("taskBroken", { errors: read.errors ?? { en: read.engineFailed ?? "" } });
         return;
       }
+      this.lessonClass.open(read.lesson);
       this.relabel();
       return this.judgeLesson(
         round,
@@ -254,18 +253,21 @@ export class ClassView {
     }
     this.zipNotes = taken.notes;
     this.render();
-    const pupils = taken.pupils.map(pupilRecord);
-    let number = 0;
-    for (const pupil of pupils) {
-      this.say("classJudging", { number: ++number, count: pupils.length });
-      await this.lessonClass.judgePupil(pupil, this.judging);
-      if (round !== this.round) return;
-      this.render();
+    const judged = await this.lessonClass.judgeClass(
+      taken.pupils.map(pupilRecord),
+      this.judging,
+      (number, count) => round === this.round && this.say("classJudging", { number, count }),
+    );
+    if (round !== this.round) return;
+    if (!judged.ok) {
+      this.say("taskBroken", { errors: judged.errors ?? { en: judged.engineFailed ?? "" } });
+      return;
     }
+    this.render();
     const solved = this.lessonClass.rows.filter((row) =>
       row.cells.every((cell) => cell.state === "matches"),
     ).length;
-    this.say("lessonDone", { solved, count: pupils.length });
+    this.say("lessonDone", { solved, count: this.lessonClass.rows.length });
   }
 
   // The index of the pupil's program that the pupil is judged by, as the engine picks it.
