@@ -206,6 +206,21 @@ TEST(RendererLessonClass, MoodlesGradeIsTheMatchsWhereEveryTaskIsSolved) {
   EXPECT_EQ(rows[2][10], "Tasks solved: 3 of 3. Square: ✓. Hook: ✓. Triangle: ✓.");
 }
 
+TEST(RendererLessonClass, ADamagedLessonIsRefusedAsATargetThatCannotBeRead) {
+  LessonClass lesson;
+  const std::string whole = ReadBytes(lesson.folder / "shapes.lesson");
+  WriteBytes(lesson.folder / "cut.lesson", whole.substr(0, whole.size() / 2));
+  WriteBytes(lesson.folder / "empty.lesson",
+             R"({"format": "turtledraw-lesson", "version": 1, "id": "x", "tasks": []})");
+  for (const char* name : {"cut.lesson", "empty.lesson"}) {
+    const auto refused = Render(lesson.folder, std::string("--compare ") + name + " 7A.zip");
+    // a cut file is no JSON, so it is read as a task file
+    EXPECT_EQ(refused.status, 2) << name;
+    EXPECT_NE(refused.errors.find(name), std::string::npos) << refused.errors;
+    EXPECT_EQ(ReadBytes(lesson.folder / "stdout.txt"), "") << name;
+  }
+}
+
 TEST(RendererLessonClass, OptionsForASingleTaskAreRefused) {
   LessonClass lesson;
   for (const char* options : {"--feedback f.zip", "-o difference.png"}) {
