@@ -64,25 +64,31 @@ class Advances {
   std::map<std::pair<TextStyle, char32_t>, double> known_;
 };
 
-// The target's ink over transparency, so that the grid shows between its strokes.
-cairo_surface_t* InkSurface(const TBitmap& target) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target.Width(), target.Height());
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return surface;
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+// The target's ink as rectangles, a row's run of one colour each, so that the grid shows between
+// its strokes and any rasterizer gives back its pixels exactly where they fall on whole ones
+// (an image with a transparent ground is resampled at its edges by some).
+void DrawInk(cairo_t* cr, const TBitmap& target) {
+  struct Run {
+    int X, Y, Length;
+  };
+  std::map<TPixel, std::vector<Run>> runs;
   for (int y = 0; y < target.Height(); ++y) {
     const TPixel* row = target.Row(y);
-    auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < target.Width(); ++x) {
+    for (int x = 0; x < target.Width();) {
+      const TPixel pixel = row[x] | 0xFF000000u;
+      int end = x + 1;
+      while (end < target.Width() && (row[end] | 0xFF000000u) == pixel) ++end;
       // White is no ink, as the comparison counts it.
-      const bool ink = (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
-      out[x] = ink ? (row[x] | 0xFF000000u) : 0;
+      if (pixel != ColorToPixel(clWhite)) runs[pixel].push_back({x, y, end - x});
+      x = end;
     }
   }
-  cairo_surface_mark_dirty(surface);
-  return surface;
+  for (const auto& [pixel, colourRuns] : runs) {
+    cairo_set_source_rgb(cr, (pixel >> 16 & 0xFF) / 255.0, (pixel >> 8 & 0xFF) / 255.0,
+                         (pixel & 0xFF) / 255.0);
+    for (const Run& run : colourRuns) cairo_rectangle(cr, run.X, run.Y, run.Length, 1);
+    cairo_fill(cr);
+  }
 }
 
 // The grid's lines every 100 px from the start at the centre, the border, and the turtle.
@@ -120,11 +126,7 @@ void DrawTarget(cairo_t* cr, const TBitmap& target, const PlacedTarget& place) {
   cairo_translate(cr, place.Left, place.Top);
   cairo_scale(cr, pointsPerPixel, pointsPerPixel);
   DrawGrid(cr, target.Width(), target.Height(), pointsPerPixel);
-  cairo_surface_t* ink = InkSurface(target);
-  cairo_set_source_surface(cr, ink, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-  cairo_surface_destroy(ink);
+  DrawInk(cr, target);
   cairo_restore(cr);
 }
 
