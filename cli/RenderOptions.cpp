@@ -21,6 +21,7 @@ Message RenderUsage() {
       "       turtle-render --compare TARGET [--diagnostics-format=FORMAT] [-o PICTURE]\n"
       "                     [--report PAGE] SOURCE...\n"
       "       turtle-render --make-task [OPTION]... -o TASK SOURCE...\n"
+      "       turtle-render --worksheet [--with-solutions] -o SHEET.pdf TASK...\n"
       "\n"
       "Draws each turtle program SOURCE in turn on one 700 x 700 picture, as consecutive presses\n"
       "of \"Vykreslit\" in the window would (pen width and colour carry over from one program to\n"
@@ -65,6 +66,11 @@ Message RenderUsage() {
       "      --allowance N           how many pixels may be missing, and how many extra\n"
       "                              (default 5)\n"
       "      --colour-counts         the task compares each colour on its own too\n"
+      "      --worksheet             print the tasks on A4 pages to -o SHEET.pdf: each one's\n"
+      "                              title, instruction, target (700 px printed 7 cm wide,\n"
+      "                              in a grid) and lines to write the program on\n"
+      "      --with-solutions        with --worksheet: the teacher's copy, each task's\n"
+      "                              solution on its lines where the task file holds one\n"
       "      --keep-command-file PATH  write the normalized command file to PATH and keep it\n"
       "                              (default: a private temporary file, removed afterwards)\n"
       "  -h, --help                  show this help\n"
@@ -161,6 +167,8 @@ enum LongOnly {
   kTolerance,
   kAllowance,
   kColourCounts,
+  kWorksheet,
+  kWithSolutions,
 };
 
 const option kOptions[] = {
@@ -182,9 +190,30 @@ const option kOptions[] = {
     {"tolerance", required_argument, nullptr, kTolerance},
     {"allowance", required_argument, nullptr, kAllowance},
     {"colour-counts", no_argument, nullptr, kColourCounts},
+    {"worksheet", no_argument, nullptr, kWorksheet},
+    {"with-solutions", no_argument, nullptr, kWithSolutions},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
+
+// --worksheet goes alone and writes a PDF, to a file or to standard output.
+RenderOptions WorksheetChecked(RenderOptions options, std::optional<PictureFormat> format) {
+  if (options.Check || options.Trace || !options.CompareTarget.empty() || options.MakeTask) {
+    throw EUsageError(
+        Msg("--worksheet goes with none of --check, --trace, --compare and "
+            "--make-task"));
+  }
+  if (options.Output.empty()) {
+    throw EUsageError(Msg("--worksheet needs the sheet's name (-o SHEET.pdf)"));
+  }
+  const std::string name = options.Output.substr(options.Output.rfind('/') + 1);
+  const bool pdfName = name.size() > 4 && Lower(name.substr(name.size() - 4)) == ".pdf";
+  if ((format && *format != PictureFormat::Pdf) || (options.Output != "-" && !pdfName)) {
+    throw EUsageError(Msg("a worksheet is a PDF: name it SHEET.pdf"));
+  }
+  options.Format = PictureFormat::Pdf;
+  return options;
+}
 
 }  // namespace
 
@@ -275,6 +304,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kColourCounts:
         options.ColourCounts = true;
         break;
+      case kWorksheet:
+        options.Worksheet = true;
+        break;
+      case kWithSolutions:
+        options.WithSolutions = true;
+        break;
       case 'h':
         options.Help = true;
         break;
@@ -290,6 +325,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   options.Sources.assign(argv.begin() + optind, argv.end() - 1);
 
   if (options.Help) return options;
+  if (options.Worksheet && options.Sources.empty()) {
+    throw EUsageError(Msg("--worksheet needs the task files to print (TASK...)"));
+  }
   if (options.Sources.empty()) throw EUsageError(Msg("no source file given"));
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
@@ -316,6 +354,10 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if ((texts || options.ColourCounts) && !options.MakeTask) {
     throw EUsageError(Msg("titles, instructions and --colour-counts go with --make-task"));
   }
+  if (options.WithSolutions && !options.Worksheet) {
+    throw EUsageError(Msg("--with-solutions goes with --worksheet"));
+  }
+  if (options.Worksheet) return WorksheetChecked(std::move(options), format);
   if (options.MakeTask) {
     if (options.Output.empty() || options.Output == "-") {
       throw EUsageError(Msg("--make-task needs the task file's name (-o TASK)"));

@@ -36,6 +36,9 @@ struct RenderOptions {
   std::optional<int> Tolerance;  // none: the default, or the task file's
   std::optional<int> Allowance;
   bool ColourCounts = false;
+  // --worksheet: the tasks of Sources as a PDF to Output; --with-solutions: the teacher's copy.
+  bool Worksheet = false;
+  bool WithSolutions = false;
   bool Help = false;
   std::vector<std::string> Sources;
 };

@@ -100,6 +100,18 @@ TEST(RenderOptions, CompareAndMakeTask) {
   EXPECT_EQ(task.Output, "house.task");
 }
 
+TEST(RenderOptions, WorksheetOfTasksAsAPdf) {
+  const auto teacher = ParseRenderOptions(
+      {"--worksheet", "--with-solutions", "-o", "Sheet.PDF", "a.task", "b.task"});
+  EXPECT_TRUE(teacher.Worksheet);
+  EXPECT_TRUE(teacher.WithSolutions);
+  EXPECT_EQ(teacher.Format, PictureFormat::Pdf);
+  EXPECT_EQ(teacher.Sources, (std::vector<std::string>{"a.task", "b.task"}));
+  const auto piped = ParseRenderOptions({"--worksheet", "--format=pdf", "-o", "-", "a.task"});
+  EXPECT_FALSE(piped.WithSolutions);
+  EXPECT_EQ(piped.Output, "-");
+}
+
 TEST(RenderOptions, RefusesUnusableCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {},
@@ -135,6 +147,14 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
       {"--make-task", "a"},
       {"--make-task", "-o", "-", "a"},
       {"--colour-counts", "-o", "o.bmp", "a"},
+      {"--worksheet", "a.task"},
+      {"--worksheet", "-o", "s.pdf"},
+      {"--worksheet", "-o", "s.svg", "a.task"},
+      {"--worksheet", "-o", "pdf", "a.task"},
+      {"--worksheet", "--format", "png", "-o", "-", "a.task"},
+      {"--worksheet", "--trace", "-o", "s.pdf", "a.task"},
+      {"--worksheet", "--make-task", "-o", "s.pdf", "a.task"},
+      {"--with-solutions", "-o", "o.pdf", "a"},
   };
   for (const auto& arguments : bad) {
     EXPECT_THROW(ParseRenderOptions(arguments), EUsageError) << testing::PrintToString(arguments);

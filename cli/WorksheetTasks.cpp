@@ -1,0 +1,45 @@
+#include "WorksheetTasks.h"
+
+namespace {
+
+WorksheetWords WordsIn(const Language& language) {
+  constexpr int kTargetPixels = TBitmap::kDefaultSize;
+  return {
+      // TRANSLATORS: at the top of a pupil's worksheet, before the line for the pupil's name.
+      Format(Msg("Name:"), language),
+      // TRANSLATORS: above the lines beside a task's picture, where the pupil writes.
+      Format(Msg("Your program:"), language),
+      // TRANSLATORS: above the same lines in the teacher's copy, which holds the solution.
+      Format(Msg("Solution:"), language),
+      Format(Msg("This task file holds no solution."), language),
+      Format(Msg("Teacher's copy, with the solutions"), language),
+      Format(Msg("Each picture is {pixels} × {pixels} px, printed {centimetres} cm wide: 1 mm "
+                 "is {per_millimetre} px. The grid's lines lie {grid} px apart and cross where "
+                 "the turtle starts; the triangle points where it heads.")
+                 .With("pixels", kTargetPixels)
+                 .With("centimetres", kWorksheetTargetMillimetres / 10)
+                 .With("per_millimetre", kTargetPixels / kWorksheetTargetMillimetres)
+                 .With("grid", kWorksheetGridPixels),
+             language),
+  };
+}
+
+}  // namespace
+
+const std::string& InLanguage(const TaskTexts& texts, const Language& language) {
+  const bool czech = language.Code == "cs";
+  const std::string& wanted = czech ? texts.Czech : texts.English;
+  return wanted.empty() ? (czech ? texts.English : texts.Czech) : wanted;
+}
+
+WorksheetTask WorksheetTaskOf(const Task& task, const Language& language) {
+  return {InLanguage(task.Title, language), InLanguage(task.Instruction, language), task.Target,
+          std::nullopt};
+}
+
+Worksheet WorksheetOf(const std::vector<Task>& tasks, bool withSolutions,
+                      const Language& language) {
+  Worksheet sheet{{}, WordsIn(language), withSolutions};
+  for (const Task& task : tasks) sheet.Tasks.push_back(WorksheetTaskOf(task, language));
+  return sheet;
+}
