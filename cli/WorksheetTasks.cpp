@@ -13,10 +13,10 @@ WorksheetWords WordsIn(const Language& language) {
       Format(Msg("Solution:"), language),
       Format(Msg("This task file holds no solution."), language),
       Format(Msg("Teacher's copy, with the solutions"), language),
-      Format(Msg("Each picture is {pixels} × {pixels} px, printed {centimetres} cm wide: 1 mm "
-                 "is {per_millimetre} px. The grid's lines lie {grid} px apart and cross where "
-                 "the turtle starts; the triangle points where it heads.")
-                 .With("pixels", kTargetPixels)
+      // TRANSLATORS: at the foot of each page, for the pupils; a step is the turtle's, f(1).
+      Format(Msg("Each picture is printed {centimetres} cm wide: 1 mm is {per_millimetre} steps "
+                 "of the turtle, and the grid's squares are {grid} steps across. The turtle "
+                 "starts where the middle lines cross, heading where the triangle points.")
                  .With("centimetres", kWorksheetTargetMillimetres / 10)
                  .With("per_millimetre", kTargetPixels / kWorksheetTargetMillimetres)
                  .With("grid", kWorksheetGridPixels),

@@ -107,11 +107,13 @@ TEST(RendererWorksheet, EveryTitleAndInstructionInTheReadersLanguage) {
   const Case cases[] = {
       {TURTLE_RENDER,
        {"Name:", "1. A house", kHouseEnglish, "Your program:", "2. Flag", "Three colours.",
-        "Each picture is 700 × 700 px, printed 7 cm wide: 1 mm is 10 px."}},
+        "Each picture is printed 7 cm wide: 1 mm is 10 steps of the turtle, and the grid's "
+        "squares are 100 steps across."}},
       // The flag's Czech instruction is empty: the English one stands in for it.
       {"LANG=cs_CZ.UTF-8 " TURTLE_RENDER,
        {"Jméno:", "1. Domeček", kHouseCzech, "Tvůj program:", "2. Vlajka", "Three colours.",
-        "Každý obrázek má 700 × 700 px a je vytištěný 7 cm široký: 1 mm je 10 px."}},
+        "Každý obrázek je vytištěný 7 cm široký: 1 mm je 10 kroků želvy a čtverce mřížky mají "
+        "100 kroků."}},
   };
   for (const Case& c : cases) {
     const auto result = Render(folder, "--worksheet -o sheet.pdf house.task flag.task", c.program);
