@@ -30,11 +30,10 @@ std::string Utf8(std::u32string_view points) {
   return out;
 }
 
-// A mark drawn over the character before it, which a line break must not part from it.
-bool IsCombining(char32_t point) {
-  return (point >= 0x0300 && point <= 0x036F) || (point >= 0x1AB0 && point <= 0x1AFF) ||
-         (point >= 0x1DC0 && point <= 0x1DFF) || (point >= 0x20D0 && point <= 0x20FF) ||
-         (point >= 0xFE20 && point <= 0xFE2F);
+// A line without the spaces it ends in, which take room but show nothing.
+void AddLine(std::u32string_view line, std::vector<std::string>& lines) {
+  const auto end = line.find_last_not_of(U' ');
+  lines.push_back(Utf8(line.substr(0, end == std::u32string_view::npos ? 0 : end + 1)));
 }
 
 // One paragraph's lines, greedily: each line takes characters while they fit.
@@ -47,15 +46,15 @@ void WrapParagraph(std::u32string_view paragraph, double width, const CharacterA
     const char32_t point = paragraph[at];
     const double step = advance(point);
     // A space may stand past the width: a break there drops it.
-    if (point != U' ' && at > start && used + step > width && !IsCombining(point)) {
+    if (point != U' ' && at > start && used + step > width && !IsCombiningMark(point)) {
       if (lastSpace != std::u32string_view::npos) {
-        lines.push_back(Utf8(paragraph.substr(start, lastSpace - start)));
+        AddLine(paragraph.substr(start, lastSpace - start), lines);
         start = lastSpace + 1;
         lastSpace = std::u32string_view::npos;
         used = 0;
         for (std::size_t i = start; i < at; ++i) used += advance(paragraph[i]);
       } else {
-        lines.push_back(Utf8(paragraph.substr(start, at - start)));
+        AddLine(paragraph.substr(start, at - start), lines);
         start = at;
         used = 0;
       }
@@ -65,7 +64,7 @@ void WrapParagraph(std::u32string_view paragraph, double width, const CharacterA
     used += step;
     ++at;
   }
-  lines.push_back(Utf8(paragraph.substr(start)));
+  AddLine(paragraph.substr(start), lines);
 }
 
 std::u32string DrawableText(std::string_view text) {
@@ -77,6 +76,9 @@ std::u32string DrawableText(std::string_view text) {
     if (point == U'\t') point = U' ';
     const bool control = point < 0x20 || (point >= 0x7F && point < 0xA0);
     if (control && point != U'\n') point = kReplacement;
+    // A mark over a space is a character of its own: its space, no-break, is no place to break.
+    if (IsCombiningMark(point) && !points.empty() && points.back() == U' ')
+      points.back() = U'\u00A0';
     points += point;
   }
   return points;
@@ -123,4 +125,10 @@ std::string Utf8Of(char32_t point) {
     out += static_cast<char>(0x80 | (point & 0x3F));
   }
   return out;
+}
+
+bool IsCombiningMark(char32_t point) {
+  return (point >= 0x0300 && point <= 0x036F) || (point >= 0x1AB0 && point <= 0x1AFF) ||
+         (point >= 0x1DC0 && point <= 0x1DFF) || (point >= 0x20D0 && point <= 0x20FF) ||
+         (point >= 0xFE20 && point <= 0xFE2F);
 }

@@ -12,10 +12,12 @@ using CharacterAdvance = std::function<double(char32_t)>;
 
 // The text cut into lines no wider than width: at each line feed, else at the last space that
 // fits (the space itself dropped), and within a word only where the word alone is wider than a
-// line, never before a combining mark. Every line but an empty paragraph's holds at least one
+// line, never before a combining mark. A line keeps the spaces it begins with (a program's
+// indent) but not those it ends in. Every line but an empty paragraph's holds at least one
 // character, so a width too small for any still ends. The lines are UTF-8 that cairo takes: a
 // byte that is no UTF-8 becomes U+FFFD, a tab a space, a carriage return nothing, and any other
-// control character U+FFFD. An empty text has no lines.
+// control character U+FFFD; a space with a combining mark on it is a no-break space. An empty
+// text has no lines.
 std::vector<std::string> WrapText(std::string_view text, double width,
                                   const CharacterAdvance& advance);
 
@@ -24,3 +26,6 @@ double LineWidth(std::string_view line, const CharacterAdvance& advance);
 
 // The code point as UTF-8.
 std::string Utf8Of(char32_t point);
+
+// A mark drawn over the character before it, which a line break must not part from it.
+bool IsCombiningMark(char32_t point);

@@ -15,7 +15,7 @@ namespace {
 
 // Every character a unit wide but a combining mark, which takes none.
 double UnitAdvance(char32_t point) {
-  return point >= 0x0300 && point <= 0x036F ? 0 : 1;
+  return IsCombiningMark(point) ? 0 : 1;
 }
 
 TEST(WorksheetText, WrapsAtSpacesThenWithinWordsOnly) {
@@ -29,8 +29,11 @@ TEST(WorksheetText, WrapsAtSpacesThenWithinWordsOnly) {
       {"abc def", 7, {"abc def"}},
       {"one two three", 7, {"one two", "three"}},
       {"one two three", 8, {"one two", "three"}},
-      // The space at a break is dropped, the line may end in it while it fits.
+      // The space at a break is dropped, and so are spaces a line ends in, even past the width.
       {"abc defgh", 3, {"abc", "def", "gh"}},
+      {"abcde ", 5, {"abcde"}},
+      {"ab     c", 3, {"ab", "c"}},
+      {"  f(10)", 7, {"  f(10)"}},
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
       {"ab cdefghij", 4, {"ab", "cdef", "ghij"}},
       // Code points are counted, not bytes.
@@ -38,6 +41,7 @@ TEST(WorksheetText, WrapsAtSpacesThenWithinWordsOnly) {
       {"ďábelské ódy", 8, {"ďábelské", "ódy"}},
       // A mark stays with its letter, also past the width.
       {"ac\u030Cd", 2, {"ac\u030C", "d"}},
+      {"ab \u030Ccd", 3, {"ab\u00A0\u030C", "cd"}},
       // Line feeds end lines and paragraphs; an empty paragraph is an empty line.
       {"a\n\nb c", 1, {"a", "", "b", "c"}},
       // Too narrow for anything: a character a line, and it ends.
