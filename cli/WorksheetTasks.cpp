@@ -6,21 +6,22 @@ WorksheetWords WordsIn(const Language& language) {
   constexpr int kTargetPixels = TBitmap::kDefaultSize;
   return {
       // TRANSLATORS: at the top of a pupil's worksheet, before the line for the pupil's name.
-      Format(Msg("Name:"), language),
+      .Name = Format(Msg("Name:"), language),
       // TRANSLATORS: above the lines beside a task's picture, where the pupil writes.
-      Format(Msg("Your program:"), language),
+      .Program = Format(Msg("Your program:"), language),
       // TRANSLATORS: above the same lines in the teacher's copy, which holds the solution.
-      Format(Msg("Solution:"), language),
-      Format(Msg("This task file holds no solution."), language),
-      Format(Msg("Teacher's copy, with the solutions"), language),
-      // TRANSLATORS: at the foot of each page, for the pupils; a step is the turtle's, f(1).
-      Format(Msg("Each picture is printed {centimetres} cm wide: 1 mm is {per_millimetre} steps "
-                 "of the turtle, and the grid's squares are {grid} steps across. The turtle "
-                 "starts where the middle lines cross, heading where the triangle points.")
-                 .With("centimetres", kWorksheetTargetMillimetres / 10)
-                 .With("per_millimetre", kTargetPixels / kWorksheetTargetMillimetres)
-                 .With("grid", kWorksheetGridPixels),
-             language),
+      .Solution = Format(Msg("Solution:"), language),
+      .NoSolution = Format(Msg("This task file holds no solution."), language),
+      .TeachersCopy = Format(Msg("Teacher's copy, with the solutions"), language),
+      .Scale = Format(
+          // TRANSLATORS: at the foot of each page, for the pupils; a step is the turtle's, f(1).
+          Msg("Each picture is printed {centimetres} cm wide: 1 mm is {per_millimetre} steps "
+              "of the turtle, and the grid's squares are {grid} steps across. The turtle "
+              "starts where the middle lines cross, heading where the triangle points.")
+              .With("centimetres", kWorksheetTargetMillimetres / 10)
+              .With("per_millimetre", kTargetPixels / kWorksheetTargetMillimetres)
+              .With("grid", kWorksheetGridPixels),
+          language),
   };
 }
 
@@ -39,7 +40,7 @@ WorksheetTask WorksheetTaskOf(const Task& task, const Language& language) {
 
 Worksheet WorksheetOf(const std::vector<Task>& tasks, bool withSolutions,
                       const Language& language) {
-  Worksheet sheet{{}, WordsIn(language), withSolutions};
+  Worksheet sheet{.Tasks = {}, .Words = WordsIn(language), .WithSolutions = withSolutions};
   for (const Task& task : tasks) sheet.Tasks.push_back(WorksheetTaskOf(task, language));
   return sheet;
 }
