@@ -21,7 +21,7 @@ int WriteWorksheet(const RenderOptions& options, const Language& language) {
     return 1;
   }
   std::vector<unsigned char> file;
-  if (!encoders.Worksheet(WorksheetOf(tasks, options.WithSolutions, language), file)) {
+  if (!encoders.Worksheet(WorksheetOf(std::move(tasks), options.WithSolutions, language), file)) {
     throw EOutOfResources();
   }
   WriteOutput(file, options.Output);

@@ -33,14 +33,13 @@ const std::string& InLanguage(const TaskTexts& texts, const Language& language) 
   return wanted.empty() ? (czech ? texts.English : texts.Czech) : wanted;
 }
 
-WorksheetTask WorksheetTaskOf(const Task& task, const Language& language) {
-  return {InLanguage(task.Title, language), InLanguage(task.Instruction, language), task.Target,
-          std::nullopt};
+WorksheetTask WorksheetTaskOf(Task task, const Language& language) {
+  return {InLanguage(task.Title, language), InLanguage(task.Instruction, language),
+          std::move(task.Target), std::nullopt};
 }
 
-Worksheet WorksheetOf(const std::vector<Task>& tasks, bool withSolutions,
-                      const Language& language) {
+Worksheet WorksheetOf(std::vector<Task> tasks, bool withSolutions, const Language& language) {
   Worksheet sheet{.Tasks = {}, .Words = WordsIn(language), .WithSolutions = withSolutions};
-  for (const Task& task : tasks) sheet.Tasks.push_back(WorksheetTaskOf(task, language));
+  for (Task& task : tasks) sheet.Tasks.push_back(WorksheetTaskOf(std::move(task), language));
   return sheet;
 }

@@ -11,7 +11,8 @@
 // The language's text, or the other where that one is empty.
 const std::string& InLanguage(const TaskTexts& texts, const Language& language);
 
-WorksheetTask WorksheetTaskOf(const Task& task, const Language& language);
+// The task's target moves into the sheet's: a sheet of many tasks holds each picture once.
+WorksheetTask WorksheetTaskOf(Task task, const Language& language);
 
 // The pupils' sheet, or with solutions the teacher's copy.
-Worksheet WorksheetOf(const std::vector<Task>& tasks, bool withSolutions, const Language& language);
+Worksheet WorksheetOf(std::vector<Task> tasks, bool withSolutions, const Language& language);
