@@ -69,28 +69,34 @@ SheetText TextOf(const TempFolder& folder, const std::string& pdf) {
   return {Collapsed(text), std::count(text.begin(), text.end(), '\f')};
 }
 
-// The target's square of its page as pdftoppm draws it for a printer, without smoothing the
-// edges of what it fills into the colours around them, the light colours (the grid, the start's
-// mark) made white.
-TBitmap TargetPicture(const TempFolder& folder, const std::string& pdf, std::size_t page,
-                      const PlacedTarget& place) {
+// The target's square of its page as pdftoppm draws it; for a printer, without smoothing the
+// edges of what it fills into the colours around them.
+DecodedPng TargetSquare(const TempFolder& folder, std::size_t page, const PlacedTarget& place,
+                        bool forPrinter) {
   const auto dots = [](double points) {
     return std::to_string(std::lround(points / 72 * kTargetDpi));
   };
   const std::string command =
-      "cd '" + folder.Path().string() + "' && " PDFTOPPM " -aaVector no -png -r " +
-      std::to_string(kTargetDpi) + " -f " + std::to_string(page + 1) + " -l " +
+      "cd '" + folder.Path().string() + "' && " PDFTOPPM + (forPrinter ? " -aaVector no" : "") +
+      " -png -r " + std::to_string(kTargetDpi) + " -f " + std::to_string(page + 1) + " -l " +
       std::to_string(page + 1) + " -singlefile -x " + dots(place.Left) + " -y " + dots(place.Top) +
-      " -W 700 -H 700 " + pdf + " target";
+      " -W 700 -H 700 sheet.pdf target";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   const std::string png = ReadBytes(folder / "target.png");
-  const DecodedPng decoded = DecodePng({png.begin(), png.end()});
+  DecodedPng decoded = DecodePng({png.begin(), png.end()});
   EXPECT_EQ(decoded.Width, 700);
   EXPECT_EQ(decoded.Height, 700);
+  return decoded;
+}
+
+// The target as a printer takes it from sheet.pdf, the light colours (the grid, the start's
+// mark) made white.
+TBitmap PrintedTarget(const TempFolder& folder, std::size_t page, const PlacedTarget& place) {
+  const DecodedPng square = TargetSquare(folder, page, place, true);
   TBitmap picture;
-  for (int y = 0; y < std::min(decoded.Height, 700); ++y) {
-    for (int x = 0; x < std::min(decoded.Width, 700); ++x) {
-      const TPixel pixel = decoded.Pixels[static_cast<std::size_t>(y) * decoded.Width + x];
+  for (int y = 0; y < std::min(square.Height, 700); ++y) {
+    for (int x = 0; x < std::min(square.Width, 700); ++x) {
+      const TPixel pixel = square.Pixels[static_cast<std::size_t>(y) * square.Width + x];
       const int lightest = std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
       picture.Row(y)[x] = lightest >= 0xB0 ? ColorToPixel(clWhite) : pixel;
     }
@@ -140,7 +146,7 @@ TEST(RendererWorksheet, EachTargetPrintedMatchesItsTaskByTheTasksOwnComparison) 
   for (std::size_t page = 0; page < pages.size(); ++page) {
     for (const PlacedTarget& place : pages[page].Targets) {
       const Task& task = tasks[place.Task];
-      const TBitmap printed = TargetPicture(folder, "sheet.pdf", page, place);
+      const TBitmap printed = PrintedTarget(folder, page, place);
       const PictureDifference difference = ComparePictures(task.Target, printed, task.Settings);
       EXPECT_TRUE(difference.Matches) << "task " << place.Task + 1 << ": missing "
                                       << difference.Missing << ", extra " << difference.Extra;
@@ -159,14 +165,7 @@ TEST(RendererWorksheet, TheGridCrossesAtTheStartWhereTheTurtleIsMarked) {
   std::vector<Task> tasks{ReadTaskFileAt(folder / "flag.task")};
   const auto pages = WorksheetPagesOf(WorksheetOf(tasks, false, LanguageNamed("en")));
   const PlacedTarget& place = pages.at(0).Targets.at(0);
-  const auto dots = [](double points) { return std::lround(points / 72 * kTargetDpi); };
-  const std::string command = "cd '" + folder.Path().string() +
-                              "' && " PDFTOPPM " -png -r 254 -singlefile -x " +
-                              std::to_string(dots(place.Left)) + " -y " +
-                              std::to_string(dots(place.Top)) + " -W 700 -H 700 sheet.pdf whole";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string png = ReadBytes(folder / "whole.png");
-  const DecodedPng picture = DecodePng({png.begin(), png.end()});
+  const DecodedPng picture = TargetSquare(folder, 0, place, false);
   const auto at = [&](int x, int y) {
     return picture.Pixels[static_cast<std::size_t>(y) * picture.Width + x] & 0xFFFFFF;
   };
