@@ -259,10 +259,13 @@ TEST(RendererWorksheet, SolutionOnTheTeachersCopyOnly) {
   }
 }
 
-TEST(RendererWorksheet, SheetOnStandardOutput) {
+// An A4 page, 210 x 297 mm in points, on standard output as in a file.
+TEST(RendererWorksheet, SheetOnStandardOutputIsA4) {
   WorksheetFolder folder;
   ASSERT_EQ(Render(folder, "--worksheet -o - house.task").status, 0);
-  EXPECT_TRUE(ReadBytes(folder / "stdout.txt").starts_with("%PDF-"));
+  const std::string pdf = ReadBytes(folder / "stdout.txt");
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
 }
 
 TEST(RendererWorksheet, RefusedCommandLinesAndTaskFilesWriteNoSheet) {
