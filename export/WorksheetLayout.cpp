@@ -24,7 +24,7 @@ constexpr double kAfterTask = 9 * kMillimetre;
 // The lines to write on, beside the target and, for a long solution, below it.
 constexpr double kColumnLeft = kLeft + kTargetSide + 8 * kMillimetre;
 constexpr double kLabelBaseline = 4 * kMillimetre;
-constexpr double kFirstRule = 10 * kMillimetre;
+constexpr double kFirstRule = 11 * kMillimetre;
 constexpr double kRuleSpacing = 7 * kMillimetre;
 constexpr int kRulesBeside = 9;
 constexpr double kAboveRule = 1.5 * kMillimetre;
