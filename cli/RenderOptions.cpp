@@ -13,6 +13,7 @@
 #include "LessonOptions.h"
 #include "PictureComparison.h"
 #include "Task.h"
+#include "WorksheetOptions.h"
 
 EUsageError::EUsageError(::Message text) : Exception(Format(text, {})), text_(std::move(text)) {}
 
@@ -125,6 +126,8 @@ enum LongOnly {
   kMoodleGrades,
   kMoodleColumns,
   kPoints,
+  kWorksheet,
+  kWithSolutions,
 };
 
 const option kOptions[] = {
@@ -161,6 +164,8 @@ const option kOptions[] = {
     {"moodle-grades", required_argument, nullptr, kMoodleGrades},
     {"moodle-columns", required_argument, nullptr, kMoodleColumns},
     {"points", required_argument, nullptr, kPoints},
+    {"worksheet", no_argument, nullptr, kWorksheet},
+    {"with-solutions", no_argument, nullptr, kWithSolutions},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
@@ -331,6 +336,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kPoints:
         options.Points = PointsNamed(optarg);
         break;
+      case kWorksheet:
+        options.Worksheet = true;
+        break;
+      case kWithSolutions:
+        options.WithSolutions = true;
+        break;
       case 'h':
         options.Help = true;
         break;
@@ -346,6 +357,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   options.Sources.assign(argv.begin() + optind, argv.end() - 1);
 
   if (options.Help) return options;
+  if (options.Worksheet && options.Sources.empty()) {
+    throw EUsageError(Msg("--worksheet needs the task files to print (TASK...)"));
+  }
   if (options.Sources.empty()) {
     throw EUsageError(options.MakeLesson ? Msg("no task file given") : Msg("no source file given"));
   }
@@ -370,6 +384,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (comparing && !options.Output.empty() && options.Sources.size() != 1) {
     throw EUsageError(Msg("with --compare, -o saves the difference of one source only"));
   }
+  CheckWorksheetOptions(options, format);
   CheckLessonOptions(options);
   if (options.MakeLesson) return options;
   const bool texts = !options.TitleCzech.empty() || !options.TitleEnglish.empty() ||
@@ -377,6 +392,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if ((texts || options.ColourCounts) && !options.MakeTask) {
     throw EUsageError(Msg("titles, instructions and --colour-counts go with --make-task"));
   }
+  if (options.Worksheet) return options;
   if (options.MakeTask) {
     if (options.Output.empty() || options.Output == "-") {
       throw EUsageError(Msg("--make-task needs the task file's name (-o TASK)"));
