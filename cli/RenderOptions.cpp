@@ -333,7 +333,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
 
   if (options.Help) return options;
   if (options.Worksheet && options.Sources.empty()) {
-    throw EUsageError(Msg("--worksheet needs the task files to print (TASK...)"));
+    throw EUsageError(Msg("--worksheet needs the task or lesson files to print (TASK...)"));
   }
   if (options.Sources.empty()) {
     throw EUsageError(options.MakeLesson ? Msg("no task file given") : Msg("no source file given"));

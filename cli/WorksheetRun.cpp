@@ -5,6 +5,7 @@
 #include "Exception.h"
 
 #if defined(TURTLEDRAW_EXPORT)
+#include "LessonFile.h"
 #include "LoadPictureModule.h"
 #include "PictureOutput.h"
 #include "TaskFile.h"
@@ -15,8 +16,13 @@ int WriteWorksheet(const RenderOptions& options, const Language& language) {
   const PictureEncoders& encoders = LoadPictureModule();
   std::vector<Task> tasks;
   try {
-    for (const std::string& name : options.Sources) tasks.push_back(ReadTaskFileAt(name));
+    for (const std::string& name : options.Sources) {
+      for (Task& task : ReadTasksAt(name)) tasks.push_back(std::move(task));
+    }
   } catch (const ETaskFileError& error) {
+    std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
+    return 1;
+  } catch (const ELessonFileError& error) {
     std::fprintf(stderr, "turtle-render: %s\n", Format(error.Text(), language).c_str());
     return 1;
   }

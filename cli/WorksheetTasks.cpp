@@ -11,7 +11,7 @@ WorksheetWords WordsIn(const Language& language) {
       .Program = Format(Msg("Your program:"), language),
       // TRANSLATORS: above the same lines in the teacher's copy, which holds the solution.
       .Solution = Format(Msg("Solution:"), language),
-      .NoSolution = Format(Msg("This task file holds no solution."), language),
+      .NoSolution = Format(Msg("This task holds no solution."), language),
       .TeachersCopy = Format(Msg("Teacher's copy, with the solutions"), language),
       .Scale = Format(
           // TRANSLATORS: at the foot of each page, for the pupils; a step is the turtle's, f(1).
@@ -25,6 +25,18 @@ WorksheetWords WordsIn(const Language& language) {
   };
 }
 
+// Each program from a line of its own, without the line breaks it ends in, which would print
+// as empty lines between them.
+std::optional<std::string> SolutionText(const std::vector<std::string>& programs) {
+  if (programs.empty()) return std::nullopt;
+  std::string text;
+  for (const std::string& program : programs) {
+    if (!text.empty()) text += '\n';
+    text += program.substr(0, program.find_last_not_of("\r\n") + 1);
+  }
+  return text;
+}
+
 }  // namespace
 
 const std::string& InLanguage(const TaskTexts& texts, const Language& language) {
@@ -35,7 +47,7 @@ const std::string& InLanguage(const TaskTexts& texts, const Language& language) 
 
 WorksheetTask WorksheetTaskOf(Task task, const Language& language) {
   return {InLanguage(task.Title, language), InLanguage(task.Instruction, language),
-          std::move(task.Target), std::nullopt};
+          std::move(task.Target), SolutionText(task.Solution)};
 }
 
 Worksheet WorksheetOf(std::vector<Task> tasks, bool withSolutions, const Language& language) {

@@ -138,7 +138,7 @@ TEST(RendererWorksheet, EachTargetPrintedMatchesItsTaskByTheTasksOwnComparison) 
   ASSERT_EQ(Render(folder, "--worksheet -o sheet.pdf house.task flag.task house.task").status, 0);
   std::vector<Task> tasks;
   for (const char* name : {"house.task", "flag.task", "house.task"}) {
-    tasks.push_back(ReadTaskFileAt(folder / name));
+    tasks.push_back(ReadTasksAt(folder / name).at(0));
   }
   const auto pages = WorksheetPagesOf(WorksheetOf(tasks, false, LanguageNamed("en")));
   ASSERT_EQ(pages.size(), 2u);
@@ -162,7 +162,7 @@ TEST(RendererWorksheet, EachTargetPrintedMatchesItsTaskByTheTasksOwnComparison) 
 TEST(RendererWorksheet, TheGridCrossesAtTheStartWhereTheTurtleIsMarked) {
   WorksheetFolder folder;
   ASSERT_EQ(Render(folder, "--worksheet -o sheet.pdf flag.task").status, 0);
-  std::vector<Task> tasks{ReadTaskFileAt(folder / "flag.task")};
+  std::vector<Task> tasks{ReadTasksAt(folder / "flag.task").at(0)};
   const auto pages = WorksheetPagesOf(WorksheetOf(tasks, false, LanguageNamed("en")));
   const PlacedTarget& place = pages.at(0).Targets.at(0);
   const DecodedPng picture = TargetSquare(folder, 0, place, false);
@@ -235,7 +235,7 @@ TEST(RendererWorksheet, TeachersCopySaysWhereATaskHoldsNoSolution) {
   ASSERT_EQ(Render(folder, "--worksheet --with-solutions -o teacher.pdf house.task").status, 0);
   const SheetText sheet = TextOf(folder, "teacher.pdf");
   for (const char* text :
-       {"Teacher's copy, with the solutions", "Solution:", "This task file holds no solution."}) {
+       {"Teacher's copy, with the solutions", "Solution:", "This task holds no solution."}) {
     EXPECT_NE(sheet.Text.find(text), std::string::npos) << text << "\n" << sheet.Text;
   }
   EXPECT_EQ(sheet.Text.find("Name:"), std::string::npos);
@@ -247,7 +247,7 @@ TEST(RendererWorksheet, SolutionOnTheTeachersCopyOnly) {
   WorksheetFolder folder;
   for (const bool teacher : {true, false}) {
     Worksheet sheet =
-        WorksheetOf({ReadTaskFileAt(folder / "house.task")}, teacher, LanguageNamed("cs"));
+        WorksheetOf({ReadTasksAt(folder / "house.task").at(0)}, teacher, LanguageNamed("cs"));
     sheet.Tasks[0].Solution = "p(2)\nf(100) ri(90) f(100)\nl(30) f(100) ri(120) f(100)";
     const auto pdf = EncodeWorksheet(sheet);
     WriteBytes(folder / "sheet.pdf", {pdf.begin(), pdf.end()});
@@ -257,6 +257,58 @@ TEST(RendererWorksheet, SolutionOnTheTeachersCopyOnly) {
     }
     EXPECT_EQ(text.Text.find("Pro učitele, s řešeními") != std::string::npos, teacher);
   }
+}
+
+// Where each text first stands in the sheet's text, npos where it is not; so that the order
+// of the tasks can be told.
+std::vector<std::size_t> PlacesIn(const SheetText& sheet, const std::vector<std::string>& texts) {
+  std::vector<std::size_t> places;
+  for (const std::string& text : texts) places.push_back(sheet.Text.find(text));
+  return places;
+}
+
+// A lesson stands for its tasks in its order, among the other sources in theirs.
+TEST(RendererWorksheet, LessonPrintsEachOfItsTasksInItsOrder) {
+  WorksheetFolder folder;
+  ASSERT_EQ(Render(folder, "--make-lesson --title-en Shapes -o shapes.lesson flag.task house.task")
+                .status,
+            0);
+  ASSERT_EQ(Render(folder, "--worksheet -o sheet.pdf shapes.lesson flag.task").status, 0);
+  const SheetText sheet = TextOf(folder, "sheet.pdf");
+  const auto places =
+      PlacesIn(sheet, {"1. Flag", "Three colours.", "2. A house", kHouseEnglish, "3. Flag"});
+  EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << sheet.Text;
+  EXPECT_EQ(std::count(places.begin(), places.end(), std::string::npos), 0) << sheet.Text;
+  EXPECT_EQ(sheet.Text.find("4. "), std::string::npos);
+}
+
+// A task made with --solution holds the sources' texts, which the teacher's copy prints in
+// order, from a task file as from a lesson; the pupils' sheet never.
+TEST(RendererWorksheet, TeachersCopyPrintsTheSolutionOfATaskMadeWithIt) {
+  WorksheetFolder folder;
+  WriteBytes(folder / "square.txt", "p(2)\nf(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)\n\n");
+  WriteBytes(folder / "roof.txt", "ri(30) f(100)\nri(120) f(100)");
+  ASSERT_EQ(
+      Render(folder, "--make-task --solution --title-en Roofed -o roofed.task square.txt roof.txt")
+          .status,
+      0);
+  ASSERT_EQ(Render(folder, "--make-lesson -o roofed.lesson roofed.task flag.task").status, 0);
+  const std::vector<std::string> solution = {
+      "Solution: p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100) ri(30) f(100) ri(120) "
+      "f(100)"};
+  for (const char* source : {"roofed.task", "roofed.lesson"}) {
+    ASSERT_EQ(
+        Render(folder, std::string("--worksheet --with-solutions -o teacher.pdf ") + source).status,
+        0);
+    const SheetText teacher = TextOf(folder, "teacher.pdf");
+    EXPECT_NE(teacher.Text.find(solution[0]), std::string::npos) << source << "\n" << teacher.Text;
+    ASSERT_EQ(Render(folder, std::string("--worksheet -o pupils.pdf ") + source).status, 0);
+    const SheetText pupils = TextOf(folder, "pupils.pdf");
+    EXPECT_EQ(pupils.Text.find("ri(120)"), std::string::npos) << source << "\n" << pupils.Text;
+  }
+  // The flag holds none, and its place on the teacher's copy says so.
+  const SheetText lesson = TextOf(folder, "teacher.pdf");
+  EXPECT_NE(lesson.Text.find("This task holds no solution."), std::string::npos);
 }
 
 // An A4 page, 210 x 297 mm in points, on standard output as in a file.
@@ -275,6 +327,10 @@ TEST(RendererWorksheet, RefusedCommandLinesAndTaskFilesWriteNoSheet) {
   WriteBytes(folder / "damaged.task", damaged);
   WriteBytes(folder / "cut.task", ReadBytes(folder / "house.task").substr(0, 300));
   std::filesystem::create_directory(folder / "folder.task");
+  ASSERT_EQ(Render(folder, "--make-lesson -o lesson.lesson house.task").status, 0);
+  std::string damagedLesson = ReadBytes(folder / "lesson.lesson");
+  damagedLesson.replace(damagedLesson.find("\"ink\": \"") + 8, 4, "!!!!");
+  WriteBytes(folder / "damaged.lesson", damagedLesson);
   struct Case {
     std::string arguments;
     int status;
@@ -290,12 +346,15 @@ TEST(RendererWorksheet, RefusedCommandLinesAndTaskFilesWriteNoSheet) {
       {"--worksheet -o sheet.pdf cut.task", 1, "turtle-render: cut.task is not a task file\n"},
       {"--worksheet -o sheet.pdf folder.task", 1,
        "turtle-render: cannot read the task file folder.task\n"},
+      {"--worksheet -o sheet.pdf house.task damaged.lesson", 1,
+       "turtle-render: damaged.lesson is a damaged lesson file: the \"ink\" of its task 1 cannot "
+       "be read\n"},
       {"--worksheet -o sheet.pdf /dev/zero", 1,
        "turtle-render: /dev/zero is too large for a task file (more than 8 MiB)\n"},
       {"--worksheet house.task", 2,
        "turtle-render: --worksheet needs the sheet's name (-o SHEET.pdf)\nUsage:"},
       {"--worksheet -o sheet.pdf", 2,
-       "turtle-render: --worksheet needs the task files to print (TASK...)\n"},
+       "turtle-render: --worksheet needs the task or lesson files to print (TASK...)\n"},
       {"--worksheet -o sheet.png house.task", 2,
        "turtle-render: a worksheet is a PDF: name it SHEET.pdf\n"},
       {"--worksheet --format png -o - house.task", 2,
