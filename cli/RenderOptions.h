@@ -57,7 +57,8 @@ struct RenderOptions {
   bool MakeLesson = false;
   std::string IntroductionCzech;
   std::string IntroductionEnglish;
-  // --worksheet: the tasks of Sources as a PDF to Output; --with-solutions: the teacher's copy.
+  // --worksheet: the tasks of Sources, task or lesson files, as a PDF to Output;
+  // --with-solutions: the teacher's copy.
   bool Worksheet = false;
   bool WithSolutions = false;
   bool Help = false;
