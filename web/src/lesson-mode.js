@@ -48,6 +48,7 @@ export class LessonMode {
     this.progress = progress;
     this.index = -1;
     keepLesson(this.file);
+    this.render();
     this.panel.hidden = false;
     this.linkField.parentElement.hidden = true;
     document.body.dataset.lesson = "open";

@@ -57,11 +57,16 @@ async function waitForTask(page, title) {
   );
 }
 
+// A lesson's task is open, its program in the editor, once the list marks it.
+async function waitForLessonTask(page, id) {
+  await page.waitForSelector(`#lesson-tasks button[data-task="${id}"][aria-current=step]`);
+  await waitForTask(page, titleOf(id));
+}
+
 async function openBuiltInLesson(page, id) {
   await page.selectOption("#tasks", `lesson:${id}`);
   await page.waitForSelector("#lesson:not([hidden])");
-  const first = lessons.find((lesson) => lesson.id === id).tasks[0];
-  await waitForTask(page, titleOf(first));
+  await waitForLessonTask(page, lessons.find((lesson) => lesson.id === id).tasks[0]);
 }
 
 // The lesson's list as shown: each task's title with its tick, and which is open.
@@ -75,7 +80,7 @@ const lessonList = (page) =>
 
 async function openLessonTask(page, id) {
   await page.click(`#lesson-tasks button[data-task="${id}"]`);
-  await waitForTask(page, titleOf(id));
+  await waitForLessonTask(page, id);
 }
 
 // The teacher's dialog with hints and a solution; resolves with the task's link.
@@ -190,11 +195,11 @@ test("a built-in lesson from the menu: its tasks in order with ticks, 3 z 8 and 
   assert.equal(await editorText(page), "", "a task's first visit opens an empty program");
 
   for (const id of shapes.tasks.slice(0, 3)) {
-    await waitForTask(page, titleOf(id));
+    await waitForLessonTask(page, id);
     assert.equal(await judged(page, reference(id)), "verdictMatches", id);
     await page.click("#lesson-next");
   }
-  await waitForTask(page, titleOf(shapes.tasks[3]));
+  await waitForLessonTask(page, shapes.tasks[3]);
   assert.equal(await page.textContent("#lesson-count"), "3 z 8");
   const ticked = (list) => list.map(({ text }) => text.endsWith(" ✓"));
   assert.deepEqual(ticked(await lessonList(page)), [true, true, true, ...Array(5).fill(false)]);
@@ -204,7 +209,7 @@ test("a built-in lesson from the menu: its tasks in order with ticks, 3 z 8 and 
   assert.equal(await page.textContent("#lesson-count"), "3 z 8");
 
   await reloaded(page);
-  await waitForTask(page, titleOf(shapes.tasks[3]));
+  await waitForLessonTask(page, shapes.tasks[3]);
   assert.equal(await page.textContent("#lesson-count"), "3 z 8");
   assert.deepEqual(ticked(await lessonList(page)), [true, true, true, ...Array(5).fill(false)]);
   await page.selectOption("#language", "en");
@@ -225,7 +230,7 @@ test("each task of a lesson keeps its own program over a reload, and leaving giv
   assert.equal(await editorText(page), "");
   await setProgram(page, "p(1) f(77)");
   await page.click("#lesson-next");
-  await waitForTask(page, titleOf(second));
+  await waitForLessonTask(page, second);
   assert.equal(await editorText(page), "", "the second task's first visit");
   await setProgram(page, "p(2) f(33) ri(90)");
   await openLessonTask(page, first);
@@ -236,7 +241,7 @@ test("each task of a lesson keeps its own program over a reload, and leaving giv
   await keepNow(page);
 
   await reloaded(page);
-  await waitForTask(page, titleOf(second));
+  await waitForLessonTask(page, second);
   assert.equal(await editorText(page), "p(2) f(33) ri(90)", "the task open before the reload");
   await openLessonTask(page, first);
   assert.equal(await editorText(page), "p(1) f(77)");
@@ -275,10 +280,11 @@ test("a lesson link opens the lesson in another page, leaving its kept program a
   await pupil.page.goto(`${session.url}${fragment}`);
   await pupil.page.waitForFunction(() => window.turtledraw?.ready);
   await pupil.page.waitForSelector("#lesson:not([hidden])");
+  const [first] = lessons[2].tasks;
+  await waitForLessonTask(pupil.page, first);
   assert.equal(await pupil.page.evaluate(() => location.hash), "");
   assert.equal(await pupil.page.textContent("#lesson-title"), `Lekce: ${lessons[2].title.cs}`);
   assert.deepEqual(await lessonList(pupil.page), await lessonList(page));
-  const [first] = lessons[2].tasks;
   assert.equal(await judged(pupil.page, reference(first)), "verdictMatches");
   assert.equal(await pupil.page.textContent("#lesson-count"), "1 z 6");
   await pupil.page.click("#lesson-leave");
