@@ -101,8 +101,11 @@ export class LessonMode {
     this.save();
   }
 
+  // Resolves with whether the store kept the progress; the status says so where it did not.
   async save() {
-    if (!(await this.store.save(this.lesson.id, this.progress))) this.status.show("notKept");
+    const saved = await this.store.save(this.lesson.id, this.progress);
+    if (!saved) this.status.show("notKept");
+    return saved;
   }
 
   async close() {
