@@ -57,6 +57,12 @@ export class LessonMode {
     return true;
   }
 
+  // The lesson kept over a reload, opened again; a copy that no longer opens is forgotten, so
+  // that the next reload does not say so again.
+  async resume(bytes) {
+    if ((await this.open(bytes, "lesson")) !== true) forgetLesson();
+  }
+
   // The lesson's task at index; the program of the task open before is kept first.
   async openTask(index) {
     const task = this.lesson?.tasks[index];

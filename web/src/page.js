@@ -387,7 +387,7 @@ async function start() {
   const keptTask = readKeptTask();
   const linked = isTaskLink(location.hash) || isLessonLink(location.hash);
   if (keptLesson && !linked) {
-    await lessonMode.open(encoder.encode(keptLesson), "lesson");
+    await lessonMode.resume(encoder.encode(keptLesson));
   } else if (keptTask && !linked) {
     const { builtInId, attempts } = keptTask;
     await taskMode.open(encoder.encode(keptTask.file), "task", { builtInId, attempts });

@@ -382,6 +382,17 @@ test("a lesson file of turtle-render's opens with Otevřít…, its own tasks ti
     said,
   );
   assert.equal(await page.isVisible("#lesson"), false);
+
+  // A kept lesson that no longer opens is said to be broken once, then forgotten.
+  await page.evaluate(
+    (file) => localStorage.setItem("turtledraw.lesson", JSON.stringify({ file })),
+    damaged,
+  );
+  await reloaded(page);
+  assert.match(await page.textContent("#status"), /^Lekci nejde otevřít/);
+  await reloaded(page);
+  assert.equal(await page.textContent("#status"), "");
+  assert.equal(await page.isVisible("#lesson"), false);
   assert.deepEqual(errors, []);
 });
 
