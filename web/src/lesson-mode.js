@@ -16,7 +16,7 @@ export class LessonMode {
   // elements: panel, title, introduction, list, count, next, link, linkField, leave.
   // store: the progress' store. page: openTask(bytes, name, options) opens a task as the page
   // does, resolving with whether it opened; showProgram(bytes, name) puts a task's program in
-  // the editor; keepNow() keeps the editor's program where it belongs now, resolving once done;
+  // the editor; keepNow() keeps an edit not yet kept where it belongs now, resolving once done;
   // restoreProgram() gives the editor back the pupil's own program.
   constructor({ drawing, status, store, elements, page }) {
     Object.assign(this, { drawing, status, store, page }, elements);
@@ -40,7 +40,8 @@ export class LessonMode {
       this.status.show("lessonBroken", { errors: answer.errors ?? { en: answer.error ?? "" } });
       return false;
     }
-    if (this.lesson) await this.page.keepNow();
+    // An edit of the pupil's own program, or of the task open before, goes where it belongs.
+    await this.page.keepNow();
     const { lesson } = answer;
     const progress = await this.store.load(lesson.id);
     this.lesson = lesson;

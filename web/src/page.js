@@ -148,6 +148,11 @@ function keepProgram() {
   return keeping;
 }
 
+// An edit not yet kept is kept now, where it belongs before a lesson's task changes.
+function keepPending() {
+  return keepTimer ? keepProgram() : keeping;
+}
+
 function programChanged(update) {
   if (!update.transactions.some((tr) => tr.annotation(Transaction.userEvent) === OPENED)) {
     program.edited();
@@ -303,7 +308,7 @@ const { taskMode, lessonMode, taskMaker } = createTaskParts({
     },
     openTask,
     showProgram: openProgram,
-    keepNow: keepProgram,
+    keepNow: keepPending,
     restoreProgram,
   },
 });

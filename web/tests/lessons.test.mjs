@@ -272,9 +272,11 @@ test("a built-in lesson from the menu: its tasks in order with ticks, 3 z 8 and 
 
 test("each task of a lesson keeps its own program over a reload, and leaving gives back the pupil's own", async () => {
   const { page, errors } = await openPage(session);
+  await setProgram(page, "p(1) f(10)");
+  await keepNow(page);
+  // An edit of the pupil's own program a moment before the lesson opens is kept as the pupil's.
   const own = "p(1) f(10) // můj program";
   await setProgram(page, own);
-  await keepNow(page);
   await openBuiltInLesson(page, "lines-and-turns");
   const [first, second, third] = lessons.find((lesson) => lesson.id === "lines-and-turns").tasks;
   assert.equal(await editorText(page), "");
