@@ -166,6 +166,11 @@ export class LessonMode {
       count: lesson.tasks.length,
     });
     this.next.disabled = this.index >= lesson.tasks.length - 1;
+    // Where the list is one row that scrolls sideways (a narrow screen), the open task is in it.
+    if (this.list.scrollWidth > this.list.clientWidth) {
+      const current = this.list.querySelector("[aria-current]");
+      current?.scrollIntoView({ block: "nearest", inline: "nearest" });
+    }
   }
 
   relabel() {
