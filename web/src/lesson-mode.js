@@ -6,7 +6,6 @@
 import { download } from "./downloads.js";
 import { forgetLesson, keepLesson } from "./kept-lesson.js";
 import { makeLessonLink } from "./lesson-link.js";
-import { emptyProgress } from "./lesson-progress.js";
 import { offerLink } from "./link-field.js";
 import { inCurrentLanguage, t } from "./texts.js";
 
