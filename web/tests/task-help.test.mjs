@@ -2,7 +2,9 @@
 // match, and its solution offered after the task's number of attempts and never before, nor ever
 // where the task holds none or no such number; the attempts kept with the task over a reload.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { inflateRawSync } from "node:zlib";
@@ -13,6 +15,7 @@ import {
   repository,
   setProgram,
   startBrowser,
+  turtleRender,
   verdictOf as judged,
   waitForTask,
 } from "./support.mjs";
@@ -22,21 +25,25 @@ const reference = (id) =>
   readFileSync(join(repository, "tasks", tasks.find((task) => task.id === id).program), "utf8");
 const titleOf = (id) => tasks.find((task) => task.id === id).title.cs;
 
+const folder = mkdtempSync(join(tmpdir(), "turtledraw-help-"));
 let session;
 before(async () => {
   session = await startBrowser();
 });
 after(async () => {
   await session.close();
+  rmSync(folder, { recursive: true, force: true });
 });
 
 const WRONG = "p(2) f(60)";
+
+const TITLE = "Čtverec s nápovědou";
 
 // The teacher's dialog with hints and a solution; resolves with the task's link.
 async function makeTaskWithHelp(page, { program, hints, solutionAfter }) {
   await setProgram(page, program);
   await page.click("#make-task");
-  await page.fill("#task-maker-title", "Čtverec s nápovědou");
+  await page.fill("#task-maker-title", TITLE);
   await page.fill("#task-maker-hints", hints.join("\n"));
   if (solutionAfter !== undefined) {
     assert.equal(await page.isVisible("#task-maker-solution-warning"), false);
@@ -53,6 +60,9 @@ async function makeTaskWithHelp(page, { program, hints, solutionAfter }) {
   await page.click("#task-maker-close");
   return link.slice(link.indexOf("#"));
 }
+
+const taskOfFragment = (fragment) =>
+  inflateRawSync(Buffer.from(fragment.slice("#t1.".length), "base64url")).toString("utf8");
 
 const shownHints = (page) =>
   page.$$eval("#hints li", (items) => items.map((item) => item.textContent));
@@ -87,12 +97,27 @@ test("hints open one at a time, only after a picture that does not match", async
 test("the solution is offered after the task's number of attempts, never before, and kept so over a reload", async () => {
   const { page, errors } = await openPage(session);
   const square = reference("square");
-  const fragment = await makeTaskWithHelp(page, { program: square, hints: [], solutionAfter: 2 });
-  const link = JSON.parse(
-    inflateRawSync(Buffer.from(fragment.slice("#t1.".length), "base64url")).toString("utf8"),
-  );
-  assert.deepEqual(link.solution, [square]);
-  assert.equal(link.solution_after, 2);
+  const fragment = await makeTaskWithHelp(page, {
+    program: square,
+    hints: ["Rohy."],
+    solutionAfter: 2,
+  });
+  // The task turtle-render --make-task makes of the same program, hints and solution.
+  const source = join(folder, "square.txt");
+  const native = join(folder, "square.task");
+  writeFileSync(source, square);
+  execFileSync(turtleRender(), [
+    "--make-task",
+    ...["--title-cs", TITLE, "--title-en", TITLE, "--instruction-cs", "", "--instruction-en", ""],
+    ...["--hint-cs", "Rohy.", "--hint-en", "Rohy.", "--solution", "--solution-after", "2"],
+    "-o",
+    native,
+    source,
+  ]);
+  const made = JSON.parse(taskOfFragment(fragment));
+  assert.deepEqual(made, JSON.parse(readFileSync(native, "utf8")));
+  assert.deepEqual(made.solution, [square]);
+  assert.equal(made.solution_after, 2);
 
   const pupil = await openPage(session, { hash: fragment });
   await waitForTask(pupil.page, "Čtverec s nápovědou");
@@ -104,7 +129,6 @@ test("the solution is offered after the task's number of attempts, never before,
   await drawAndWait(pupil.page);
   assert.equal(await pupil.page.getAttribute("#verdict", "data-verdict"), "verdictNeedsClear");
   assert.equal(await offered(), false);
-  assert.equal(await pupil.page.isVisible("#next-hint"), false, "the task has no hints");
   await reloaded(pupil.page);
   assert.equal(await offered(), false);
   assert.equal(await judged(pupil.page, "p(2) f(100) ri(90) f(100)"), "diagnosis");
