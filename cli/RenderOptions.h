@@ -57,6 +57,10 @@ struct RenderOptions {
   bool MakeLesson = false;
   std::string IntroductionCzech;
   std::string IntroductionEnglish;
+  // --make-scorm: the lesson file of Sources and the built page in PageFolder (empty: the one
+  // installed beside the program) written to Output as a SCORM package.
+  bool MakeScorm = false;
+  std::string PageFolder;
   bool Help = false;
   std::vector<std::string> Sources;
 };
