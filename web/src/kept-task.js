@@ -1,8 +1,11 @@
 // The open task kept in the browser, so that a reload stays in the task: its file's text and,
 // for a built-in task, its id. A task link is read once; this copy is what a reload opens.
+import { mayKeep } from "./browser-storage.js";
+
 const KEY = "turtledraw.task";
 
 export function readKeptTask() {
+  if (!mayKeep) return null;
   try {
     const kept = JSON.parse(localStorage.getItem(KEY));
     return typeof kept?.file === "string" ? kept : null;
@@ -12,6 +15,7 @@ export function readKeptTask() {
 }
 
 export function keepTask(file, builtInId) {
+  if (!mayKeep) return;
   try {
     localStorage.setItem(KEY, JSON.stringify({ file, builtInId }));
   } catch {
@@ -20,6 +24,7 @@ export function keepTask(file, builtInId) {
 }
 
 export function forgetTask() {
+  if (!mayKeep) return;
   try {
     localStorage.removeItem(KEY);
   } catch {

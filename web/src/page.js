@@ -1,5 +1,7 @@
 // The page: wires the editor, the controls and the picture to the two workers. Every run and
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
+// First, before any other module can reach the browser's storage: whether an LMS opened the page.
+import "./scorm/lms.js";
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
 import { ClassView } from "./class/view.js";
@@ -12,6 +14,7 @@ import { KeptProgram } from "./kept-program.js";
 import { rememberLanguage, startingLanguage } from "./language-choice.js";
 import { readMoveLimit } from "./move-limit.js";
 import { useOfflineCopy } from "./offline.js";
+import { makeMoodlePackage } from "./scorm/moodle-package.js";
 import { Picture } from "./picture.js";
 import { FindingsCount, showPicture } from "./in-view.js";
 import { Program } from "./program.js";
@@ -427,6 +430,12 @@ async function start() {
       return picture.shownAt;
     },
     builtInTask: (id) => taskMode.builtInFile(id),
+    // The package of "Download for Moodle", as bytes.
+    async moodlePackage(lessonFile, lessonId, title) {
+      const ask = (message) => drawing.ask(message);
+      const blob = await makeMoodlePackage({ lessonFile, lessonId, title, ask });
+      return [...new Uint8Array(await blob.arrayBuffer())];
+    },
     get lastRunEnded() {
       return runEndedAt;
     },

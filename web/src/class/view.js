@@ -12,12 +12,14 @@ import { labelCard, pupilCard } from "./pupil-card.js";
 import { bestOf, pupilRecord, shownVerdict } from "./results.js";
 import { Checking } from "../checking.js";
 import { currentLanguage, inCurrentLanguage, t } from "../texts.js";
+import { mayKeep } from "../browser-storage.js";
 
 const ORDER_KEY = "turtledraw.classOrder";
 
 const findingsOf = (report) => report.findings.length + report.findings_not_shown;
 
 function keptOrder() {
+  if (!mayKeep) return CLASS_ORDERS[0];
   try {
     const kept = localStorage.getItem(ORDER_KEY);
     return CLASS_ORDERS.includes(kept) ? kept : CLASS_ORDERS[0];
@@ -83,7 +85,7 @@ export class ClassView {
     this.orderChoice.value = keptOrder();
     this.orderChoice.addEventListener("change", () => {
       try {
-        localStorage.setItem(ORDER_KEY, this.orderChoice.value);
+        if (mayKeep) localStorage.setItem(ORDER_KEY, this.orderChoice.value);
       } catch {
         // A browser that keeps nothing still orders the grid as chosen.
       }

@@ -1,0 +1,113 @@
+// A lesson's progress kept by the LMS, for the page opened inside one: the store that lesson
+// mode's progress interface (lesson-progress.js) lets stand in for the browser's. Nothing goes
+// to the browser's storage; everything comes from the LMS's cmi.suspend_data on a pupil's return
+// (cmi.core.entry "resume") and goes back to it, with what Moodle's gradebook reads:
+// cmi.core.lesson_status "incomplete" until every task is solved, then "passed", and
+// cmi.core.score.raw the share of tasks solved, 0 to 100. A save that records a verdict (a tick
+// or an attempt more) is committed at once; the page's leaving finishes the session.
+import { readSuspendData, writeSuspendData } from "./suspend-data.js";
+
+// As lesson mode's empty progress: nothing visited yet.
+const emptyProgress = () => ({ current: null, tasks: {} });
+
+const sameBytes = (a, b) =>
+  a === b || (a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]));
+
+export class ScormLessonProgress {
+  // api: the LMS's run time; taskCount: how many tasks the package's lesson has.
+  constructor(api, taskCount) {
+    Object.assign(this, { api, taskCount });
+    // The tasks' ids in the order their programs last changed, the oldest first.
+    this.order = [];
+    this.programs = {};
+    this.verdicts = "";
+    this.finished = false;
+  }
+
+  // Calls the run time, which may be any page's script: one that throws has failed.
+  call(name, ...values) {
+    try {
+      return String(this.api[name](...values));
+    } catch {
+      return "false";
+    }
+  }
+
+  set(element, value) {
+    return this.call("LMSSetValue", element, String(value)) === "true";
+  }
+
+  // Opens the session with the LMS; the leaving of the page, place, closes it. Whether the LMS
+  // took it.
+  start(place = window) {
+    const started = this.call("LMSInitialize", "") === "true";
+    this.resuming = this.call("LMSGetValue", "cmi.core.entry") === "resume";
+    this.saved = this.resuming ? this.call("LMSGetValue", "cmi.suspend_data") : "";
+    // A pupil who leaves before the end comes back to the lesson as it was.
+    this.set("cmi.core.exit", "suspend");
+    const finish = () => this.finish();
+    place.addEventListener("pagehide", finish);
+    place.addEventListener("unload", finish);
+    return started;
+  }
+
+  async load() {
+    const read = await readSuspendData(this.saved);
+    const progress = read?.progress ?? emptyProgress();
+    this.order = read?.order ?? [];
+    for (const [id, task] of Object.entries(progress.tasks)) this.programs[id] = task.program;
+    this.verdicts = verdictsOf(progress);
+    this.report(progress);
+    return progress;
+  }
+
+  // The status and the score of the progress: whether every reached the LMS.
+  report(progress) {
+    const solved = Object.values(progress.tasks).filter((task) => task.solved).length;
+    const passed = this.taskCount > 0 && solved >= this.taskCount;
+    const share = this.taskCount > 0 ? Math.min(solved, this.taskCount) / this.taskCount : 0;
+    const score = Math.round(100 * share);
+    return [
+      this.set("cmi.core.lesson_status", passed ? "passed" : "incomplete"),
+      this.set("cmi.core.score.min", 0),
+      this.set("cmi.core.score.max", 100),
+      this.set("cmi.core.score.raw", score),
+    ].every(Boolean);
+  }
+
+  async save(lessonId, progress) {
+    if (this.finished) return false;
+    for (const [id, { program }] of Object.entries(progress.tasks)) {
+      if (this.order.includes(id) && sameBytes(this.programs[id] ?? null, program)) continue;
+      this.order = [...this.order.filter((other) => other !== id), id];
+      this.programs[id] = program;
+    }
+    this.order = this.order.filter((id) => id in progress.tasks);
+    const text = await writeSuspendData(progress, this.order);
+    if (text === null) return false;
+    let kept = this.set("cmi.suspend_data", text) && this.report(progress);
+    const verdicts = verdictsOf(progress);
+    if (verdicts !== this.verdicts) {
+      this.verdicts = verdicts;
+      kept = this.call("LMSCommit", "") === "true" && kept;
+    }
+    return kept;
+  }
+
+  // Once, as the page is left: the LMS keeps what was last saved.
+  finish() {
+    if (this.finished) return;
+    this.finished = true;
+    this.call("LMSFinish", "");
+  }
+}
+
+// What the verdicts so far have changed: the tick and attempts of each task that had one.
+function verdictsOf({ tasks }) {
+  return JSON.stringify(
+    Object.entries(tasks)
+      .filter(([, { solved, attempts }]) => solved || attempts > 0)
+      .map(([id, { solved, attempts }]) => [id, solved, attempts])
+      .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)),
+  );
+}
