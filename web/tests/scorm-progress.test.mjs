@@ -141,12 +141,11 @@ const values = (calls, element) =>
 test("two tasks: incomplete and 50, then passed and 100, committed after each verdict", async () => {
   const { lms, calls, api: recorded } = recordedLms();
   const place = new EventTarget();
-  const store = new ScormLessonProgress(recorded, 2);
+  const store = new ScormLessonProgress(recorded, () => 2);
   assert.equal(store.start(place), true);
   const progress = await store.load("two");
   assert.deepEqual(progress, { current: null, tasks: {} });
   assert.deepEqual(values(calls, "cmi.core.exit"), ["suspend"]);
-  assert.equal(lms.cmi.core.lesson_status, "incomplete");
 
   const square = encoder.encode("p(2) f(100)\n");
   const commits = () => calls.filter(([name]) => name === "LMSCommit").length;
@@ -154,6 +153,8 @@ test("two tasks: incomplete and 50, then passed and 100, committed after each ve
   const task = (solved, attempts) => ({ solved, attempts, program: square });
   assert.ok(await store.save("two", { current: "a", tasks: { a: task(false, 0) } }));
   assert.equal(commits(), 0);
+  assert.equal(lms.cmi.core.lesson_status, "incomplete");
+  assert.equal(lms.cmi.core.score.raw, "0");
   assert.ok(await store.save("two", { current: "a", tasks: { a: task(false, 1) } }));
   assert.equal(commits(), 1);
   const one = { current: "a", tasks: { a: task(true, 1) } };
@@ -177,15 +178,14 @@ test("two tasks: incomplete and 50, then passed and 100, committed after each ve
   // The pupil comes back: the LMS hands the saved data over, and the store reads it.
   const saved = { core: { entry: "resume" }, suspend_data: lms.cmi.suspend_data };
   const back = recordedLms(saved);
-  const again = new ScormLessonProgress(back.api, 2);
+  const again = new ScormLessonProgress(back.api, () => 2);
   again.start(new EventTarget());
   assert.deepEqual(await again.load("two"), both);
-  assert.equal(back.lms.cmi.core.lesson_status, "passed");
 });
 
 test("a first visit ignores suspend_data left over; an LMS that throws fails the save only", async () => {
   const { lms } = recordedLms();
-  const store = new ScormLessonProgress(lms, 1);
+  const store = new ScormLessonProgress(lms, () => 1);
   store.start(new EventTarget());
   lms.cmi.suspend_data = await writeSuspendData(lessonProgress(1, 10), ["task-0"]);
   assert.deepEqual(await store.load("one"), { current: null, tasks: {} });
@@ -194,7 +194,7 @@ test("a first visit ignores suspend_data left over; an LMS that throws fails the
     throw new Error("broken");
   };
   const throwing = new Proxy({}, { get: () => fails });
-  const broken = new ScormLessonProgress(throwing, 1);
+  const broken = new ScormLessonProgress(throwing, () => 1);
   assert.equal(broken.start(new EventTarget()), false);
   assert.deepEqual(await broken.load("one"), { current: null, tasks: {} });
   assert.equal(await broken.save("one", lessonProgress(1, 10)), false);

@@ -14,7 +14,7 @@ const sameBytes = (a, b) =>
   a === b || (a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]));
 
 export class ScormLessonProgress {
-  // api: the LMS's run time; taskCount: how many tasks the package's lesson has.
+  // api: the LMS's run time; taskCount(): how many tasks the open lesson has.
   constructor(api, taskCount) {
     Object.assign(this, { api, taskCount });
     // The tasks' ids in the order their programs last changed, the oldest first.
@@ -57,15 +57,15 @@ export class ScormLessonProgress {
     this.order = read?.order ?? [];
     for (const [id, task] of Object.entries(progress.tasks)) this.programs[id] = task.program;
     this.verdicts = verdictsOf(progress);
-    this.report(progress);
     return progress;
   }
 
-  // The status and the score of the progress: whether every reached the LMS.
+  // The status and the score of the progress: whether each reached the LMS.
   report(progress) {
+    const count = this.taskCount();
     const solved = Object.values(progress.tasks).filter((task) => task.solved).length;
-    const passed = this.taskCount > 0 && solved >= this.taskCount;
-    const share = this.taskCount > 0 ? Math.min(solved, this.taskCount) / this.taskCount : 0;
+    const passed = count > 0 && solved >= count;
+    const share = count > 0 ? Math.min(solved, count) / count : 0;
     const score = Math.round(100 * share);
     return [
       this.set("cmi.core.lesson_status", passed ? "passed" : "incomplete"),
