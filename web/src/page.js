@@ -295,8 +295,8 @@ const findings = createFindings({
 });
 
 // Inside an LMS the lesson's progress is the LMS's to keep.
-const lessonCount = () => lessonMode.lesson?.tasks.length ?? 0;
-const store = lmsApi ? new ScormLessonProgress(lmsApi, lessonCount) : undefined;
+const lessonTasks = () => lessonMode.lesson?.tasks.map((task) => task.id) ?? [];
+const store = lmsApi ? new ScormLessonProgress(lmsApi, lessonTasks) : undefined;
 const { taskMode, lessonMode, taskMaker } = createTaskParts({
   drawing,
   status,

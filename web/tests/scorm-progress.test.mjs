@@ -141,7 +141,7 @@ const values = (calls, element) =>
 test("two tasks: incomplete and 50, then passed and 100, committed after each verdict", async () => {
   const { lms, calls, api: recorded } = recordedLms();
   const place = new EventTarget();
-  const store = new ScormLessonProgress(recorded, () => 2);
+  const store = new ScormLessonProgress(recorded, () => ["a", "b"]);
   assert.equal(store.start(place), true);
   const progress = await store.load("two");
   assert.deepEqual(progress, { current: null, tasks: {} });
@@ -170,6 +170,15 @@ test("two tasks: incomplete and 50, then passed and 100, committed after each ve
   assert.deepEqual([raw, min, max], ["100", "0", "100"]);
   assert.deepEqual(values(calls, "cmi.core.lesson_status").at(-1), "passed");
 
+  // A tick of a task the lesson no longer has counts for nothing.
+  const gone = { current: "b", tasks: { ...both.tasks, old: task(true, 0) } };
+  const fewer = new ScormLessonProgress(recorded, () => ["a", "b", "c"]);
+  fewer.start(new EventTarget());
+  assert.ok(await fewer.save("two", gone));
+  assert.equal(lms.cmi.core.lesson_status, "incomplete");
+  assert.equal(lms.cmi.core.score.raw, "67");
+  assert.ok(await store.save("two", both));
+
   place.dispatchEvent(new Event("pagehide"));
   place.dispatchEvent(new Event("unload"));
   assert.deepEqual(calls.filter(([name]) => name === "LMSFinish"), [["LMSFinish", "", "true"]]);
@@ -178,14 +187,14 @@ test("two tasks: incomplete and 50, then passed and 100, committed after each ve
   // The pupil comes back: the LMS hands the saved data over, and the store reads it.
   const saved = { core: { entry: "resume" }, suspend_data: lms.cmi.suspend_data };
   const back = recordedLms(saved);
-  const again = new ScormLessonProgress(back.api, () => 2);
+  const again = new ScormLessonProgress(back.api, () => ["a", "b"]);
   again.start(new EventTarget());
   assert.deepEqual(await again.load("two"), both);
 });
 
 test("a first visit ignores suspend_data left over; an LMS that throws fails the save only", async () => {
   const { lms } = recordedLms();
-  const store = new ScormLessonProgress(lms, () => 1);
+  const store = new ScormLessonProgress(lms, () => ["task-0"]);
   store.start(new EventTarget());
   lms.cmi.suspend_data = await writeSuspendData(lessonProgress(1, 10), ["task-0"]);
   assert.deepEqual(await store.load("one"), { current: null, tasks: {} });
@@ -194,7 +203,7 @@ test("a first visit ignores suspend_data left over; an LMS that throws fails the
     throw new Error("broken");
   };
   const throwing = new Proxy({}, { get: () => fails });
-  const broken = new ScormLessonProgress(throwing, () => 1);
+  const broken = new ScormLessonProgress(throwing, () => ["task-0"]);
   assert.equal(broken.start(new EventTarget()), false);
   assert.deepEqual(await broken.load("one"), { current: null, tasks: {} });
   assert.equal(await broken.save("one", lessonProgress(1, 10)), false);

@@ -14,9 +14,10 @@ const sameBytes = (a, b) =>
   a === b || (a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]));
 
 export class ScormLessonProgress {
-  // api: the LMS's run time; taskCount(): how many tasks the open lesson has.
-  constructor(api, taskCount) {
-    Object.assign(this, { api, taskCount });
+  // api: the LMS's run time; taskIds(): the open lesson's tasks. Only their ticks count: a
+  // package replaced in the LMS may have left the ticks of a task it no longer has.
+  constructor(api, taskIds) {
+    Object.assign(this, { api, taskIds });
     // The tasks' ids in the order their programs last changed, the oldest first.
     this.order = [];
     this.programs = {};
@@ -62,10 +63,10 @@ export class ScormLessonProgress {
 
   // The status and the score of the progress: whether each reached the LMS.
   report(progress) {
-    const count = this.taskCount();
-    const solved = Object.values(progress.tasks).filter((task) => task.solved).length;
-    const passed = count > 0 && solved >= count;
-    const share = count > 0 ? Math.min(solved, count) / count : 0;
+    const ids = this.taskIds();
+    const solved = ids.filter((id) => progress.tasks[id]?.solved).length;
+    const passed = ids.length > 0 && solved === ids.length;
+    const share = ids.length > 0 ? solved / ids.length : 0;
     const score = Math.round(100 * share);
     return [
       this.set("cmi.core.lesson_status", passed ? "passed" : "incomplete"),
