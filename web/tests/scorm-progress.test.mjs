@@ -170,10 +170,17 @@ test("two tasks: incomplete and 50, then passed and 100, committed after each ve
   assert.deepEqual([raw, min, max], ["100", "0", "100"]);
   assert.deepEqual(values(calls, "cmi.core.lesson_status").at(-1), "passed");
 
+  // Another lesson opened in the page is not the activity's: it neither reads nor writes.
+  const sent = calls.length;
+  assert.deepEqual(await store.load("other"), { current: null, tasks: {} });
+  assert.equal(await store.save("other", { current: "x", tasks: { x: task(true, 0) } }), false);
+  assert.equal(calls.length, sent);
+
   // A tick of a task the lesson no longer has counts for nothing.
   const gone = { current: "b", tasks: { ...both.tasks, old: task(true, 0) } };
   const fewer = new ScormLessonProgress(recorded, () => ["a", "b", "c"]);
   fewer.start(new EventTarget());
+  await fewer.load("two");
   assert.ok(await fewer.save("two", gone));
   assert.equal(lms.cmi.core.lesson_status, "incomplete");
   assert.equal(lms.cmi.core.score.raw, "67");

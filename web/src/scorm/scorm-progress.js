@@ -23,6 +23,9 @@ export class ScormLessonProgress {
     this.programs = {};
     this.verdicts = "";
     this.finished = false;
+    // The package's lesson, the first one loaded: another that the pupil opens from the page's
+    // menu or a file is not the activity's, and none of its progress reaches the LMS.
+    this.lessonId = null;
   }
 
   // Calls the run time, which may be any page's script: one that throws has failed.
@@ -52,7 +55,9 @@ export class ScormLessonProgress {
     return started;
   }
 
-  async load() {
+  async load(lessonId) {
+    this.lessonId ??= lessonId;
+    if (lessonId !== this.lessonId) return emptyProgress();
     const read = await readSuspendData(this.saved);
     const progress = read?.progress ?? emptyProgress();
     this.order = read?.order ?? [];
@@ -77,7 +82,7 @@ export class ScormLessonProgress {
   }
 
   async save(lessonId, progress) {
-    if (this.finished) return false;
+    if (this.finished || lessonId !== this.lessonId) return false;
     for (const [id, { program }] of Object.entries(progress.tasks)) {
       if (this.order.includes(id) && sameBytes(this.programs[id] ?? null, program)) continue;
       this.order = [...this.order.filter((other) => other !== id), id];
