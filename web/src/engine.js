@@ -9,7 +9,9 @@ import { PICTURE_BYTES } from "./picture-size.js";
 async function instantiate(compiled, imports) {
   if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };
   const response = await fetch("turtle-engine.wasm");
-  if (!response.ok) throw new Error(`turtle-engine.wasm: ${response.status} ${response.statusText}`);
+  if (!response.ok) {
+    throw new Error(`turtle-engine.wasm: ${response.status} ${response.statusText}`);
+  }
   if (response.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm") {
     return WebAssembly.instantiateStreaming(response, imports);
   }

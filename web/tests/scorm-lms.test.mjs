@@ -98,7 +98,8 @@ function serveLms() {
     const send = (type, body) => response.writeHead(200, { "Content-Type": type }).end(body);
     if (path === "/host.html") return send("text/html; charset=utf-8", HOST);
     if (path === "/scorm-again/scorm12.js") return send("application/javascript", scormAgain);
-    const [, revision, inside] = path.match(/^\/pluginfile\.php\/42\/mod_scorm\/content\/(\d+)\/(.*)$/) ?? [];
+    const place = /^\/pluginfile\.php\/42\/mod_scorm\/content\/(\d+)\/(.*)$/;
+    const [, revision, inside] = path.match(place) ?? [];
     const file = revision && packages.get(Number(revision))?.get(inside);
     if (!file) return response.writeHead(404).end();
     send(TYPES[extname(path)] ?? "document/unknown", file);
@@ -110,7 +111,8 @@ before(async () => {
   folder = mkdtempSync(join(tmpdir(), "turtledraw-scorm-"));
   writeFileSync(join(folder, "square.txt"), SQUARE);
   writeFileSync(join(folder, "line.txt"), LINE);
-  render("--make-task", "--id", "square", "--title-en", "Square", "-o", "square.task", "square.txt");
+  render("--make-task", "--id", "square", "--title-en", "Square",
+    "-o", "square.task", "square.txt");
   render("--make-task", "--id", "line", "--title-en", "Line", "-o", "line.task", "line.txt");
   render("--make-lesson", "--id", "two", "--title-cs", "Dvě úlohy", "--title-en", "Two tasks",
     "-o", "two.lesson", "square.task", "line.task");
@@ -163,7 +165,8 @@ const setValues = async (host, element) =>
   (await calls(host))
     .filter(([name, key]) => name === "LMSSetValue" && key === element)
     .map(([, , value]) => value);
-const lmsValue = (host, element) => host.evaluate((element) => window.lms.getCMIValue(element), element);
+const lmsValue = (host, element) =>
+  host.evaluate((element) => window.lms.getCMIValue(element), element);
 
 // Draws the program from a cleared picture in the open task and waits for the verdict to reach
 // the LMS: its commit.
@@ -200,7 +203,7 @@ const keptInBrowser = (frame) =>
   }));
 const NOTHING_KEPT = { local: 0, session: 0, databases: [], workers: 0, controlled: false };
 
-test("one task of two solved is incomplete and 50, both passed and 100, each verdict committed", async () => {
+test("one task of two solved: incomplete and 50; both: passed and 100; each verdict committed", async () => {
   const { context, host, frame, errors } = await openInLms();
   const first = await calls(host);
   assert.deepEqual(first[0], ["LMSInitialize", "", "true"]);
@@ -240,7 +243,7 @@ test("one task of two solved is incomplete and 50, both passed and 100, each ver
   await context.close();
 });
 
-test("coming back, the lesson resumes from the LMS's saved data with its ticks and programs", async () => {
+test("coming back, the lesson resumes from the LMS's data with its ticks and programs", async () => {
   const { context, host, frame } = await openInLms();
   await judged(host, frame, SQUARE);
   await frame.click("#lesson-next");
@@ -266,7 +269,7 @@ test("coming back, the lesson resumes from the LMS's saved data with its ticks a
   await back.context.close();
 });
 
-test("suspend_data of a lesson of ten tasks, each with a long program, stays within 4,096 characters", async () => {
+test("suspend_data of ten tasks, each with a long program, stays within 4,096 characters", async () => {
   const { context, host, frame } = await openInLms({ revision: TEN });
   // A long program in every task (no two alike, so that they compress little), two solved.
   const long = (i) => {
@@ -293,7 +296,7 @@ test("suspend_data of a lesson of ten tasks, each with a long program, stays wit
   await context.close();
 });
 
-test("inside the LMS the package's page draws, keeps nothing in the browser and registers no service worker", async () => {
+test("inside the LMS the page draws, keeps nothing in the browser, registers no service worker", async () => {
   const { context, frame, errors } = await openInLms();
   await setProgram(frame, SQUARE);
   await drawAndWait(frame);

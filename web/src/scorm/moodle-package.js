@@ -23,8 +23,8 @@ async function fetched(path) {
 }
 
 // The package as a blob. lessonFile: the lesson file's text; lessonId and title: the lesson's,
-// the title as the course is to show it; ask(message): a request to the drawing worker. Rejects with the reason
-// where a file of the page cannot be fetched or the manifest cannot be written.
+// the title as the course is to show it; ask(message): a request to the drawing worker. Rejects
+// with the reason where a file of the page cannot be fetched or the manifest cannot be written.
 export async function makeMoodlePackage({ lessonFile, lessonId, title, ask }) {
   const listed = JSON.parse(new TextDecoder().decode(await fetched("page-files.json")));
   const paths = listed.filter((path) => path !== LESSON_FILE && path !== MANIFEST);
