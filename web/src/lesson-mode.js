@@ -6,7 +6,6 @@
 import { download } from "./downloads.js";
 import { forgetLesson, keepLesson } from "./kept-lesson.js";
 import { makeLessonLink } from "./lesson-link.js";
-import { emptyProgress } from "./lesson-progress.js";
 import { offerLink } from "./link-field.js";
 import { inCurrentLanguage, t } from "./texts.js";
 
@@ -16,7 +15,7 @@ export class LessonMode {
   // elements: panel, title, introduction, list, count, next, link, linkField, leave.
   // store: the progress' store. page: openTask(bytes, name, options) opens a task as the page
   // does, resolving with whether it opened; showProgram(bytes, name) puts a task's program in
-  // the editor; keepNow() keeps the editor's program where it belongs now, resolving once done;
+  // the editor; keepNow() keeps an edit not yet kept where it belongs now, resolving once done;
   // restoreProgram() gives the editor back the pupil's own program.
   constructor({ drawing, status, store, elements, page }) {
     Object.assign(this, { drawing, status, store, page }, elements);
@@ -40,7 +39,8 @@ export class LessonMode {
       this.status.show("lessonBroken", { errors: answer.errors ?? { en: answer.error ?? "" } });
       return false;
     }
-    if (this.lesson) await this.page.keepNow();
+    // An edit of the pupil's own program, or of the task open before, goes where it belongs.
+    await this.page.keepNow();
     const { lesson } = answer;
     const progress = await this.store.load(lesson.id);
     this.lesson = lesson;
@@ -48,12 +48,19 @@ export class LessonMode {
     this.progress = progress;
     this.index = -1;
     keepLesson(this.file);
+    this.render();
     this.panel.hidden = false;
     this.linkField.parentElement.hidden = true;
     document.body.dataset.lesson = "open";
     const current = lesson.tasks.findIndex((task) => task.id === progress.current);
     await this.openTask(Math.max(current, 0));
     return true;
+  }
+
+  // The lesson kept over a reload, opened again; a copy that no longer opens is forgotten, so
+  // that the next reload does not say so again.
+  async resume(bytes) {
+    if ((await this.open(bytes, "lesson")) !== true) forgetLesson();
   }
 
   // The lesson's task at index; the program of the task open before is kept first.
@@ -100,8 +107,11 @@ export class LessonMode {
     this.save();
   }
 
+  // Resolves with whether the store kept the progress; the status says so where it did not.
   async save() {
-    if (!(await this.store.save(this.lesson.id, this.progress))) this.status.show("notKept");
+    const saved = await this.store.save(this.lesson.id, this.progress);
+    if (!saved) this.status.show("notKept");
+    return saved;
   }
 
   async close() {
@@ -155,6 +165,11 @@ export class LessonMode {
       count: lesson.tasks.length,
     });
     this.next.disabled = this.index >= lesson.tasks.length - 1;
+    // Where the list is one row that scrolls sideways (a narrow screen), the open task is in it.
+    if (this.list.scrollWidth > this.list.clientWidth) {
+      const current = this.list.querySelector("[aria-current]");
+      current?.scrollIntoView({ block: "nearest", inline: "nearest" });
+    }
   }
 
   relabel() {

@@ -16,6 +16,9 @@
 //     store refused it (the page then says the work is not kept)
 // BrowserLessonProgress is the page's store: IndexedDB, beside the pupil's own program, under a
 // key of the lesson's id, so that each task's program is found by the lesson's and task's ids.
+// Another store is handed to createTaskParts (task-parts.js) as its store. A lesson's progress
+// is saved whole at each change (a task opened, a verdict, the program kept a moment after an
+// edit); programs are Uint8Array both ways, which a store that keeps text encodes itself.
 import { inStore, openDatabase } from "./browser-database.js";
 
 export const emptyProgress = () => ({ current: null, tasks: {} });

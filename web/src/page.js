@@ -152,6 +152,11 @@ function keepProgram() {
   return keeping;
 }
 
+// An edit not yet kept is kept now, where it belongs before a lesson's task changes.
+function keepPending() {
+  return keepTimer ? keepProgram() : keeping;
+}
+
 function programChanged(update) {
   if (!update.transactions.some((tr) => tr.annotation(Transaction.userEvent) === OPENED)) {
     program.edited();
@@ -311,7 +316,7 @@ const { taskMode, lessonMode, taskMaker } = createTaskParts({
     },
     openTask,
     showProgram: openProgram,
-    keepNow: keepProgram,
+    keepNow: keepPending,
     restoreProgram,
   },
 });
@@ -398,7 +403,7 @@ async function start() {
     const notThere = [$("lesson-leave"), $("lesson-moodle")];
     await openPackagedLesson({ store, lessonMode, status, notThere });
   } else if (keptLesson && !linked) {
-    await lessonMode.open(encoder.encode(keptLesson), "lesson");
+    await lessonMode.resume(encoder.encode(keptLesson));
   } else if (keptTask && !linked) {
     const { builtInId, attempts } = keptTask;
     await taskMode.open(encoder.encode(keptTask.file), "task", { builtInId, attempts });
