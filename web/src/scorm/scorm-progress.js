@@ -5,10 +5,8 @@
 // cmi.core.lesson_status "incomplete" until every task is solved, then "passed", and
 // cmi.core.score.raw the share of tasks solved, 0 to 100. A save that records a verdict (a tick
 // or an attempt more) is committed at once; the page's leaving finishes the session.
+import { emptyProgress } from "../lesson-progress.js";
 import { readSuspendData, writeSuspendData } from "./suspend-data.js";
-
-// As lesson mode's empty progress: nothing visited yet.
-const emptyProgress = () => ({ current: null, tasks: {} });
 
 const sameBytes = (a, b) =>
   a === b || (a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]));
