@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { Scorm12API } from "scorm-again/scorm12";
 import { findLmsApi } from "../src/scorm/lms-api.js";
-import { ScormLessonProgress } from "../src/scorm/scorm-progress.js";
+import { ScormLessonProgress, timespan } from "../src/scorm/scorm-progress.js";
 import {
   MOST_SUSPEND_DATA,
   readSuspendData,
@@ -189,6 +189,9 @@ test("two tasks: incomplete and 50, then passed and 100, committed after each ve
   place.dispatchEvent(new Event("pagehide"));
   place.dispatchEvent(new Event("unload"));
   assert.deepEqual(calls.filter(([name]) => name === "LMSFinish"), [["LMSFinish", "", "true"]]);
+  const [spent] = calls.filter(([, key]) => key === "cmi.core.session_time");
+  assert.match(spent[2], /^0000:00:\d\d\.\d\d$/);
+  assert.equal(spent[3], "true");
   assert.equal(calls[0][0], "LMSInitialize");
 
   // The pupil comes back: the LMS hands the saved data over, and the store reads it.
@@ -214,4 +217,14 @@ test("a first visit ignores suspend_data left over; an LMS that throws fails the
   assert.equal(broken.start(new EventTarget()), false);
   assert.deepEqual(await broken.load("one"), { current: null, tasks: {} });
   assert.equal(await broken.save("one", lessonProgress(1, 10)), false);
+});
+
+test("the time spent is a CMITimespan, from hundredths of a second to 9999 hours", () => {
+  const cases = [
+    [0, "0000:00:00.00"],
+    [1234, "0000:00:01.23"],
+    [(3600 + 61) * 1000 + 990, "0001:01:01.99"],
+    [36_000_000_000_000, "9999:59:59.99"],
+  ];
+  for (const [milliseconds, text] of cases) assert.equal(timespan(milliseconds), text);
 });

@@ -8,6 +8,17 @@
 import { emptyProgress } from "../lesson-progress.js";
 import { readSuspendData, writeSuspendData } from "./suspend-data.js";
 
+// A length of time as SCORM 1.2's CMITimespan, HHHH:MM:SS.SS.
+export function timespan(milliseconds) {
+  const hundredths = Math.min(Math.round(milliseconds / 10), 9999 * 360000 + 359999);
+  const two = (number) => String(number).padStart(2, "0");
+  const hours = Math.floor(hundredths / 360000);
+  const minutes = Math.floor(hundredths / 6000) % 60;
+  const seconds = Math.floor(hundredths / 100) % 60;
+  const fraction = two(hundredths % 100);
+  return `${String(hours).padStart(4, "0")}:${two(minutes)}:${two(seconds)}.${fraction}`;
+}
+
 const sameBytes = (a, b) =>
   a === b || (a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]));
 
@@ -43,6 +54,7 @@ export class ScormLessonProgress {
   // took it.
   start(place = window) {
     const started = this.call("LMSInitialize", "") === "true";
+    this.startedAt = Date.now();
     this.resuming = this.call("LMSGetValue", "cmi.core.entry") === "resume";
     this.saved = this.resuming ? this.call("LMSGetValue", "cmi.suspend_data") : "";
     // A pupil who leaves before the end comes back to the lesson as it was.
@@ -98,10 +110,12 @@ export class ScormLessonProgress {
     return kept;
   }
 
-  // Once, as the page is left: the LMS keeps what was last saved.
+  // Once, as the page is left: the LMS keeps what was last saved, and adds the time spent to
+  // the pupil's total.
   finish() {
     if (this.finished) return;
     this.finished = true;
+    this.set("cmi.core.session_time", timespan(Date.now() - this.startedAt));
     this.call("LMSFinish", "");
   }
 }
