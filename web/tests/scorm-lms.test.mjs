@@ -239,6 +239,8 @@ test("one task of two solved: incomplete and 50; both: passed and 100; each verd
   await host.waitForFunction(() => window.lmsCalls.some(([name]) => name === "LMSFinish"));
   const finishes = (await calls(host)).filter(([name]) => name === "LMSFinish");
   assert.deepEqual(finishes, [["LMSFinish", "", "true"]]);
+  const [spent] = await setValues(host, "cmi.core.session_time");
+  assert.match(spent, /^\d{4}:\d\d:\d\d\.\d\d$/);
   assert.deepEqual(errors, []);
   await context.close();
 });
