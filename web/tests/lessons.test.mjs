@@ -1,6 +1,4 @@
-// Lessons and a task's help in the page: hints opened one at a time only after a picture that
-// does not match, the solution after the task's number of attempts and never before (nor ever
-// where the task has none); a built-in lesson from the menu; its ticks and how many are solved;
+// Lessons in the page: a built-in lesson from the menu; its ticks and how many are solved;
 // each task's own program, kept over a reload and found as it was left; the pupil's own program
 // given back on leaving; the lesson link's round trip, which leaves the kept program alone, and
 // a lesson too big for a link offered as a file; a lesson file of turtle-render's, its own tasks
@@ -13,14 +11,16 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { inflateRawSync } from "node:zlib";
 import {
-  drawAndWait,
   editorText,
   keepNow,
   openPage,
   repository,
+  reloadPage as reloaded,
   setProgram,
   startBrowser,
   turtleRender,
+  verdictOf as judged,
+  waitForTask,
 } from "./support.mjs";
 
 const { tasks } = JSON.parse(readFileSync(join(repository, "tasks/tasks.json"), "utf8"));
@@ -83,29 +83,6 @@ async function chooseFile(page, text, name) {
 
 const WRONG = "p(2) f(60)";
 
-// Draws the program from a cleared picture and resolves with the verdict's kind.
-async function judged(page, program) {
-  await page.click("#clear");
-  await setProgram(page, program);
-  await drawAndWait(page);
-  await page.waitForSelector("#verdict:not([hidden])");
-  return page.$eval("#verdict", (verdict) => verdict.dataset.verdict);
-}
-
-const reloaded = async (page) => {
-  await page.reload();
-  await page.waitForFunction(() => window.turtledraw?.ready);
-};
-
-const taskTitle = (page) => page.textContent("#task-title");
-
-async function waitForTask(page, title) {
-  await page.waitForFunction(
-    (title) => document.getElementById("task-title").textContent === title,
-    `Úloha: ${title}`,
-  );
-}
-
 // A lesson's task is open, its program in the editor, once the list marks it; a built-in
 // task's title is its own, any other task's here its id.
 async function waitForLessonTask(page, id) {
@@ -132,100 +109,6 @@ async function openLessonTask(page, id) {
   await page.click(`#lesson-tasks button[data-task="${id}"]`);
   await waitForLessonTask(page, id);
 }
-
-// The teacher's dialog with hints and a solution; resolves with the task's link.
-async function makeTaskWithHelp(page, { program, hints, solutionAfter }) {
-  await setProgram(page, program);
-  await page.click("#make-task");
-  await page.fill("#task-maker-title", "Čtverec s nápovědou");
-  await page.fill("#task-maker-hints", hints.join("\n"));
-  if (solutionAfter !== undefined) {
-    assert.equal(await page.isVisible("#task-maker-solution-warning"), false);
-    await page.check("#task-maker-solution");
-    assert.match(
-      await page.textContent("#task-maker-solution-warning"),
-      /přečte každý, kdo je otevře/,
-    );
-    await page.fill("#task-maker-solution-after", String(solutionAfter));
-  }
-  await page.click("#task-maker-make");
-  await page.waitForSelector("#task-download:not([hidden])", { timeout: 60_000 });
-  const link = await page.inputValue("#task-link");
-  await page.click("#task-maker-close");
-  return link.slice(link.indexOf("#"));
-}
-
-const shownHints = (page) =>
-  page.$$eval("#hints li", (items) => items.map((item) => item.textContent));
-
-test("hints open one at a time, only after a picture that does not match", async () => {
-  const { page, errors } = await openPage(session);
-  const square = reference("square");
-  const hints = ["Čtverec má čtyři strany.", "V každém rohu ri(90).", "Strana je f(100)."];
-  const fragment = await makeTaskWithHelp(page, { program: square, hints });
-  const pupil = await openPage(session, { hash: fragment });
-  await waitForTask(pupil.page, "Čtverec s nápovědou");
-  assert.equal(await pupil.page.isVisible("#next-hint"), false, "no hint before a run");
-  assert.equal(await judged(pupil.page, square), "verdictMatches");
-  assert.equal(await pupil.page.isVisible("#next-hint"), false, "no hint after a match");
-
-  assert.equal(await judged(pupil.page, WRONG), "diagnosis");
-  assert.deepEqual(await shownHints(pupil.page), []);
-  for (const [index] of hints.entries()) {
-    assert.equal(await pupil.page.textContent("#next-hint"), `Nápověda ${index + 1} ze 3`);
-    await pupil.page.click("#next-hint");
-    const expected = hints.slice(0, index + 1).map((hint, at) => `Nápověda ${at + 1}: ${hint}`);
-    assert.deepEqual(await shownHints(pupil.page), expected);
-  }
-  assert.equal(await pupil.page.isVisible("#next-hint"), false, "no fourth hint");
-  // In English too.
-  await pupil.page.selectOption("#language", "en");
-  assert.equal((await shownHints(pupil.page))[0], `Hint 1: ${hints[0]}`);
-  assert.equal(await pupil.page.isVisible("#show-solution"), false, "this task has no solution");
-  assert.deepEqual([...errors, ...pupil.errors], []);
-});
-
-test("the solution is offered after the task's number of attempts, never before, and kept so over a reload", async () => {
-  const { page, errors } = await openPage(session);
-  const square = reference("square");
-  const fragment = await makeTaskWithHelp(page, { program: square, hints: [], solutionAfter: 2 });
-  const link = JSON.parse(
-    inflateRawSync(Buffer.from(fragment.slice("#t1.".length), "base64url")).toString("utf8"),
-  );
-  assert.deepEqual(link.solution, [square]);
-  assert.equal(link.solution_after, 2);
-
-  const pupil = await openPage(session, { hash: fragment });
-  await waitForTask(pupil.page, "Čtverec s nápovědou");
-  const offered = () => pupil.page.isVisible("#show-solution");
-  assert.equal(await offered(), false);
-  assert.equal(await judged(pupil.page, WRONG), "diagnosis");
-  assert.equal(await offered(), false, "one attempt of two");
-  // A picture not drawn from Clear gets no verdict on it, so it is no attempt.
-  await drawAndWait(pupil.page);
-  assert.equal(await pupil.page.getAttribute("#verdict", "data-verdict"), "verdictNeedsClear");
-  assert.equal(await offered(), false);
-  assert.equal(await pupil.page.isVisible("#next-hint"), false, "the task has no hints");
-  await reloaded(pupil.page);
-  assert.equal(await offered(), false);
-  assert.equal(await judged(pupil.page, "p(2) f(100) ri(90) f(100)"), "diagnosis");
-  assert.equal(await offered(), true, "two attempts");
-  assert.equal(await pupil.page.isVisible("#solution"), false);
-  await pupil.page.click("#show-solution");
-  const solution = await pupil.page.$$eval("#solution pre", (shown) =>
-    shown.map((pre) => pre.textContent),
-  );
-  assert.deepEqual(solution, [square]);
-  await reloaded(pupil.page);
-  assert.equal(await offered(), true, "the attempts are kept with the task");
-
-  // A built-in task holds no solution: none after many attempts.
-  await pupil.page.selectOption("#tasks", "line");
-  await waitForTask(pupil.page, titleOf("line"));
-  for (let attempt = 0; attempt < 4; ++attempt) await judged(pupil.page, WRONG);
-  assert.equal(await offered(), false);
-  assert.deepEqual([...errors, ...pupil.errors], []);
-});
 
 test("a built-in lesson from the menu: its tasks in order with ticks, 3 z 8 and Další úloha", async () => {
   const { page, errors } = await openPage(session);

@@ -96,6 +96,29 @@ export async function drawAndWait(page, timeout = 60_000) {
   await page.waitForSelector("body[data-state=idle]", { timeout });
 }
 
+// Draws the program from a cleared picture with a task open; resolves with the verdict's kind
+// (its data-verdict: verdictMatches, diagnosis, verdictNeedsClear...).
+export async function verdictOf(page, program) {
+  await page.click("#clear");
+  await setProgram(page, program);
+  await drawAndWait(page);
+  await page.waitForSelector("#verdict:not([hidden])");
+  return page.$eval("#verdict", (verdict) => verdict.dataset.verdict);
+}
+
+// Waits until the task of the title is open.
+export async function waitForTask(page, title) {
+  await page.waitForFunction(
+    (title) => document.getElementById("task-title").textContent === title,
+    `Úloha: ${title}`,
+  );
+}
+
+export async function reloadPage(page) {
+  await page.reload();
+  await page.waitForFunction(() => window.turtledraw?.ready);
+}
+
 // The picture as the page shows it: RGBA bytes read back from its canvas.
 export async function pagePixels(page) {
   const bytes = await page.evaluate(() => {
