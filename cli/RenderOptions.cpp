@@ -120,6 +120,8 @@ enum LongOnly {
   kMakeLesson,
   kIntroductionCzech,
   kIntroductionEnglish,
+  kMakeScorm,
+  kPage,
   kResults,
   kOrder,
   kFeedback,
@@ -158,6 +160,8 @@ const option kOptions[] = {
     {"make-lesson", no_argument, nullptr, kMakeLesson},
     {"intro-cs", required_argument, nullptr, kIntroductionCzech},
     {"intro-en", required_argument, nullptr, kIntroductionEnglish},
+    {"make-scorm", no_argument, nullptr, kMakeScorm},
+    {"page", required_argument, nullptr, kPage},
     {"results", required_argument, nullptr, kResults},
     {"order", required_argument, nullptr, kOrder},
     {"feedback", required_argument, nullptr, kFeedback},
@@ -285,6 +289,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kIntroductionEnglish:
         options.IntroductionEnglish = optarg;
         break;
+      case kMakeScorm:
+        options.MakeScorm = true;
+        break;
+      case kPage:
+        options.PageFolder = optarg;
+        break;
       case kResults:
         options.Results = optarg;
         break;
@@ -336,7 +346,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
     throw EUsageError(Msg("--worksheet needs the task or lesson files to print (TASK...)"));
   }
   if (options.Sources.empty()) {
-    throw EUsageError(options.MakeLesson ? Msg("no task file given") : Msg("no source file given"));
+    throw EUsageError(options.MakeLesson  ? Msg("no task file given")
+                      : options.MakeScorm ? Msg("no lesson file given")
+                                          : Msg("no source file given"));
   }
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
@@ -361,7 +373,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   }
   CheckWorksheetOptions(options, format);
   CheckLessonOptions(options);
-  if (options.MakeLesson) return options;
+  if (options.MakeLesson || options.MakeScorm) return options;
   const bool texts = !options.TitleCzech.empty() || !options.TitleEnglish.empty() ||
                      !options.InstructionCzech.empty() || !options.InstructionEnglish.empty();
   if ((texts || options.ColourCounts) && !options.MakeTask) {

@@ -61,6 +61,10 @@ struct RenderOptions {
   // --with-solutions: the teacher's copy.
   bool Worksheet = false;
   bool WithSolutions = false;
+  // --make-scorm: the lesson file of Sources and the built page in PageFolder (empty: the one
+  // installed beside the program) written to Output as a SCORM package.
+  bool MakeScorm = false;
+  std::string PageFolder;
   bool Help = false;
   std::vector<std::string> Sources;
 };

@@ -14,6 +14,9 @@ install(FILES data/${TURTLEDRAW_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/${TURTLEDRAW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The page, where scripts/build-web has built it, for turtle-render --make-scorm.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/build/web/ DESTINATION ${CMAKE_INSTALL_DATADIR}/turtledraw/web
+        OPTIONAL)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/turtledraw/examples
         FILES_MATCHING PATTERN "*.txt" PATTERN "data.txt" EXCLUDE)
 

@@ -1,8 +1,11 @@
 // The open lesson kept in the browser, so that a reload stays in it: its file's text. Its
 // progress (the ticks, attempts and programs) is kept apart, by its store (lesson-progress.js).
+import { mayKeep } from "./browser-storage.js";
+
 const KEY = "turtledraw.lesson";
 
 export function readKeptLesson() {
+  if (!mayKeep) return null;
   try {
     const kept = JSON.parse(localStorage.getItem(KEY));
     return typeof kept?.file === "string" ? kept.file : null;
@@ -12,6 +15,7 @@ export function readKeptLesson() {
 }
 
 export function keepLesson(file) {
+  if (!mayKeep) return;
   try {
     localStorage.setItem(KEY, JSON.stringify({ file }));
   } catch {
@@ -20,6 +24,7 @@ export function keepLesson(file) {
 }
 
 export function forgetLesson() {
+  if (!mayKeep) return;
   try {
     localStorage.removeItem(KEY);
   } catch {

@@ -1,9 +1,12 @@
 // The open task kept in the browser, so that a reload stays in the task: its file's text, for a
 // built-in task its id, and the attempts it has had that did not match. A task link is read
 // once; this copy is what a reload opens.
+import { mayKeep } from "./browser-storage.js";
+
 const KEY = "turtledraw.task";
 
 export function readKeptTask() {
+  if (!mayKeep) return null;
   try {
     const kept = JSON.parse(localStorage.getItem(KEY));
     if (typeof kept?.file !== "string") return null;
@@ -15,6 +18,7 @@ export function readKeptTask() {
 }
 
 export function keepTask(file, builtInId, attempts = 0) {
+  if (!mayKeep) return;
   try {
     localStorage.setItem(KEY, JSON.stringify({ file, builtInId, attempts }));
   } catch {
@@ -23,6 +27,7 @@ export function keepTask(file, builtInId, attempts = 0) {
 }
 
 export function forgetTask() {
+  if (!mayKeep) return;
   try {
     localStorage.removeItem(KEY);
   } catch {

@@ -1,5 +1,7 @@
 // The page: wires the editor, the controls and the picture to the two workers. Every run and
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
+// First, before any other module can reach the browser's storage: whether an LMS opened the page.
+import { lmsApi } from "./scorm/lms.js";
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
 import { ClassView } from "./class/view.js";
@@ -14,6 +16,8 @@ import { isLessonLink } from "./lesson-link.js";
 import { rememberLanguage, startingLanguage } from "./language-choice.js";
 import { readMoveLimit } from "./move-limit.js";
 import { useOfflineCopy } from "./offline.js";
+import { offerMoodlePackage, openPackagedLesson } from "./scorm/lms-lesson.js";
+import { ScormLessonProgress } from "./scorm/scorm-progress.js";
 import { Picture } from "./picture.js";
 import { FindingsCount, showPicture } from "./in-view.js";
 import { Program } from "./program.js";
@@ -295,9 +299,13 @@ const findings = createFindings({
   counted: (count) => findingsCount.show(count),
 });
 
+// Inside an LMS the lesson's progress is the LMS's to keep.
+const lessonTasks = () => lessonMode.lesson?.tasks.map((task) => task.id) ?? [];
+const store = lmsApi ? new ScormLessonProgress(lmsApi, lessonTasks) : undefined;
 const { taskMode, lessonMode, taskMaker } = createTaskParts({
   drawing,
   status,
+  store,
   page: {
     editor: () => editor,
     currentBytes,
@@ -391,13 +399,17 @@ async function start() {
   const keptLesson = readKeptLesson();
   const keptTask = readKeptTask();
   const linked = isTaskLink(location.hash) || isLessonLink(location.hash);
-  if (keptLesson && !linked) {
+  if (lmsApi) {
+    const notThere = [$("lesson-leave"), $("lesson-moodle")];
+    await openPackagedLesson({ store, lessonMode, status, notThere });
+  } else if (keptLesson && !linked) {
     await lessonMode.resume(encoder.encode(keptLesson));
   } else if (keptTask && !linked) {
     const { builtInId, attempts } = keptTask;
     await taskMode.open(encoder.encode(keptTask.file), "task", { builtInId, attempts });
   }
-  await opening.openFromAddress();
+  if (!lmsApi) await opening.openFromAddress();
+  offerMoodlePackage({ button: $("lesson-moodle"), lessonMode, drawing, status });
   useOfflineCopy($("new-version"));
   // For the tests and for measuring: the editor as the page holds it, once the page is set up,
   // the keeping of the program made at once, and the class view's pupils as its downloads read

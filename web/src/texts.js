@@ -147,6 +147,10 @@ export const texts = {
   nextTask: () => _("Next task"),
   leaveLesson: () => _("Leave the lesson"),
   lessonLink: () => _("Link to the lesson"),
+  // TRANSLATORS: the button that downloads the lesson as a SCORM package for Moodle.
+  lessonMoodle: () => _("Download for Moodle"),
+  moodlePackageFailed: (values) =>
+    _("The package for Moodle cannot be made: {message}", values),
   lessonLinkMade: () => _("The lesson's link is on the clipboard and in the field below."),
   lessonLinkMadeNoClipboard: () =>
     _("The lesson's link is in the field below: copy it from there."),
