@@ -1,28 +1,10 @@
 // The pupil's program kept in the browser across reloads: its bytes and the name it was opened
 // under, in IndexedDB, which keeps a program of any size. A page of an older version kept the
 // program's text in localStorage; that copy is moved over the first time, and then removed.
-const DATABASE = "turtledraw";
-const STORE = "kept";
+import { inStore, openDatabase } from "./browser-database.js";
+
 const KEY = "program";
 const OLD_KEY = "turtledraw.program";
-
-function openDatabase() {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.open(DATABASE, 1);
-    request.onupgradeneeded = () => request.result.createObjectStore(STORE);
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
-
-function inStore(database, mode, use) {
-  return new Promise((resolve, reject) => {
-    const transaction = database.transaction(STORE, mode);
-    const request = use(transaction.objectStore(STORE));
-    transaction.oncomplete = () => resolve(request.result);
-    transaction.onerror = transaction.onabort = () => reject(transaction.error);
-  });
-}
 
 function oldCopy() {
   try {

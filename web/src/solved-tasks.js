@@ -1,5 +1,5 @@
-// The built-in tasks a pupil has solved, kept in the browser by their ids, for the tick in the
-// menu. A browser that refuses storage forgets them with the page.
+// The tasks a pupil has solved, kept in the browser by their ids (any task's that has one), for
+// the tick in the menu. A browser that refuses storage forgets them with the page.
 const KEY = "turtledraw.solved";
 
 export class SolvedTasks {

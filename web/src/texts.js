@@ -120,6 +120,48 @@ export const texts = {
       "The task is too big for a link ({kb} KB, 64 KB is the most). Download it as a file.",
       values,
     ),
+  // TRANSLATORS: in the task maker: the hints, one on each line, which the pupil opens one at a
+  // time after a picture that does not match.
+  taskHints: () => _("Hints, one on each line (the pupil opens them one at a time)"),
+  taskSolution: () => _("Put the program in the task as its solution"),
+  taskSolutionAfter: () => _("shown after this many attempts:"),
+  taskSolutionWarning: () =>
+    _(
+      "Anyone who opens the task's file or link can read the solution in it, even before " +
+        "it is shown.",
+    ),
+  nextHint: (values) =>
+    // TRANSLATORS: the button that opens the next of a task's hints: "Hint 1 of 3". Choose the
+    // plural form by {count}.
+    _n("Hint {number} of {count}", "Hint {number} of {count}", values.count, values),
+  // TRANSLATORS: a hint opened, numbered.
+  hintOpened: (values) => _("Hint {number}: {hint}", values),
+  showSolution: () => _("Show the solution"),
+  // TRANSLATORS: the menu's group of the built-in lessons.
+  lessons: () => _("Lessons"),
+  // TRANSLATORS: the heading of lesson mode.
+  lessonNamed: (values) => _("Lesson: {title}", values),
+  // TRANSLATORS: how many of the lesson's tasks are solved: "3 of 8". Choose the plural form by
+  // {count}.
+  lessonCount: (values) => _n("{solved} of {count}", "{solved} of {count}", values.count, values),
+  nextTask: () => _("Next task"),
+  leaveLesson: () => _("Leave the lesson"),
+  lessonLink: () => _("Link to the lesson"),
+  lessonLinkMade: () => _("The lesson's link is on the clipboard and in the field below."),
+  lessonLinkMadeNoClipboard: () =>
+    _("The lesson's link is in the field below: copy it from there."),
+  lessonTooLong: (values) =>
+    _(
+      "The lesson is too big for a link ({kb} KB, 64 KB is the most), so it is downloaded as a " +
+        "file.",
+      values,
+    ),
+  lessonBroken: (values) =>
+    _("The lesson cannot be opened: {message}", {
+      message: values.errors[language] ?? values.errors.en,
+    }),
+  lessonLinkBroken: () =>
+    _("The lesson link is damaged or from a newer version. No lesson can be read from it."),
   taskNeedsTitle: () => _("Write the task's title."),
   taskBlank: () => _("The program draws nothing, so there is no picture for a task."),
   taskNotMade: (values) => _("The task could not be made: {message}", values),

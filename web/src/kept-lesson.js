@@ -1,0 +1,28 @@
+// The open lesson kept in the browser, so that a reload stays in it: its file's text. Its
+// progress (the ticks, attempts and programs) is kept apart, by its store (lesson-progress.js).
+const KEY = "turtledraw.lesson";
+
+export function readKeptLesson() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(KEY));
+    return typeof kept?.file === "string" ? kept.file : null;
+  } catch {
+    return null;
+  }
+}
+
+export function keepLesson(file) {
+  try {
+    localStorage.setItem(KEY, JSON.stringify({ file }));
+  } catch {
+    // Too big for the browser's storage: the lesson stays open until the page is left.
+  }
+}
+
+export function forgetLesson() {
+  try {
+    localStorage.removeItem(KEY);
+  } catch {
+    // Nothing could be kept either.
+  }
+}
