@@ -57,6 +57,10 @@ struct RenderOptions {
   bool MakeLesson = false;
   std::string IntroductionCzech;
   std::string IntroductionEnglish;
+  // --worksheet: the tasks of Sources, task or lesson files, as a PDF to Output;
+  // --with-solutions: the teacher's copy.
+  bool Worksheet = false;
+  bool WithSolutions = false;
   bool Help = false;
   std::vector<std::string> Sources;
 };

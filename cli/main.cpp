@@ -1,6 +1,6 @@
 // turtle-render: draws turtle programs without a window and saves the picture; checks programs
 // for what their writers probably did not mean; traces the turtle word by word; compares
-// pupils' pictures with a task's and makes task and lesson files.
+// pupils' pictures with a task's, makes task and lesson files and prints tasks as worksheets.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -33,6 +33,7 @@
 #include "TextReport.h"
 #include "TurtleRun.h"
 #include "WidestPen.h"
+#include "WorksheetRun.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
   }
   RemoveTemporariesOnSignal();
   try {
+    if (options.Worksheet) return WriteWorksheet(options, language);
     Renderer renderer(options);
     if (options.Check) return renderer.Check(language);
     if (!options.CompareTarget.empty()) return renderer.Compare(language);
