@@ -251,9 +251,13 @@ test("the teacher's copy from the task maker holds the solutions, the pupil's sh
   assert.ok(teachers.text.includes("Tato úloha řešení neobsahuje."), teachers.text);
   assert.ok(!teachers.text.includes("Jméno:"));
 
-  // The task panel's button prints the open task alone.
+  // In a lesson, the lesson's button is the only one; outside, the task's prints its task.
+  assert.equal(await page.isVisible("#task-print"), false);
+  await page.click("#lesson-leave");
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("#task:not([hidden])");
   const alone = await printed(page, "#task-print");
-  assert.ok(alone.text.includes("1. Čtverec"));
-  assert.ok(!alone.text.includes("2. Čára"));
+  assert.ok(alone.text.includes(`1. ${taskById("house").title.cs}`), alone.text);
+  assert.ok(!alone.text.includes("2. "), alone.text);
   assert.deepEqual(errors, []);
 });
