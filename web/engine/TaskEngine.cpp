@@ -255,6 +255,17 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_task_solution(int which) {
   return Open()->Content.Solution[which].c_str();
 }
 
+// The solution the open task holds, whether or not the page is ever to show it: the teacher's
+// copy of the worksheet prints it, as turtle-render --worksheet --with-solutions does.
+EMSCRIPTEN_KEEPALIVE int turtle_task_held_solution_count() {
+  return Open() ? static_cast<int>(Open()->Content.Solution.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_held_solution(int which) {
+  if (which < 0 || which >= turtle_task_held_solution_count()) return "";
+  return Open()->Content.Solution[which].c_str();
+}
+
 // After how many attempts that did not match the solution may be shown; -1: never.
 EMSCRIPTEN_KEEPALIVE int turtle_task_solution_after() {
   return turtle_task_solution_count() > 0 ? *Open()->Content.SolutionAfter : -1;

@@ -6,10 +6,11 @@
 //   { type: "task", id, bytes, name }  opens a task file (bytes: Uint8Array; name: the file's,
 //     for the error) and keeps it in the worker until the next one.
 //     → { ok: true, task, target }  task: { id, title: { cs, en }, instruction: { cs, en },
-//         hints: [{ cs, en }], solution: [program text], solutionAfter, moveLimit,
-//         colourCounts }; id: "" where the task has none; solution: [] and solutionAfter -1
-//         where the page is never to show one; target: the task's picture, white transparent,
-//         for a faint background
+//         hints: [{ cs, en }], solution: [program text], heldSolution: [program text],
+//         solutionAfter, moveLimit, colourCounts }; id: "" where the task has none; solution: []
+//         and solutionAfter -1 where the page is never to show one; heldSolution: the solution
+//         the task holds all the same, for the teacher's copy of the worksheet; target: the
+//         task's picture, white transparent, for a faint background
 //     → { ok: false, errors: { cs, en } }  why the file cannot be read, in each language
 //   { type: "judge", id }  judges the worker's picture as it is now against the open task; the
 //     page judges only a picture drawn from Clear with the task's move limit, by a run that
@@ -79,12 +80,17 @@ function openTask(module, { id, bytes, name }) {
   const solution = Array.from({ length: module._turtle_task_solution_count() }, (_, which) =>
     module.UTF8ToString(module._turtle_task_solution(which)),
   );
+  const heldSolution = Array.from(
+    { length: module._turtle_task_held_solution_count() },
+    (_, which) => module.UTF8ToString(module._turtle_task_held_solution(which)),
+  );
   const task = {
     id: module.UTF8ToString(module._turtle_task_id()),
     title: { cs: text(0), en: text(1) },
     instruction: { cs: text(2), en: text(3) },
     hints,
     solution,
+    heldSolution,
     solutionAfter: module._turtle_task_solution_after(),
     moveLimit: module._turtle_task_move_limit(),
     colourCounts: Boolean(module._turtle_task_colour_counts()),

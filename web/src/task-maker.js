@@ -2,7 +2,8 @@
 // move limit of the page, as turtle-render --make-task draws it. One title, one instruction and
 // each hint serve both of the page's languages. The task comes as a link (when it is 64 KB at
 // most) and as a file to download; the program is in neither unless the teacher puts it in as
-// the solution, which the dialog warns can then be read by anyone who opens them.
+// the solution, which the dialog warns can then be read by anyone who opens them. The dialog
+// also offers the teacher's copy of the open lesson's or task's worksheet, with the solutions.
 import { download } from "./downloads.js";
 import { downloadName } from "./download-names.js";
 import { offerLink } from "./link-field.js";
@@ -11,10 +12,11 @@ import { makeTaskLink } from "./task-link.js";
 
 export class TaskMaker {
   // elements: dialog, title, instruction, hints, solution, solutionAfter, solutionWarning,
-  // colour, make, close, status, linkField, save.
-  // currentBytes() resolves with the editor's program; moveLimit() gives the page's.
-  constructor({ drawing, elements, currentBytes, moveLimit }) {
-    Object.assign(this, { drawing, currentBytes, moveLimit }, elements);
+  // colour, make, close, status, linkField, save, teachersCopy.
+  // currentBytes() resolves with the editor's program; moveLimit() gives the page's;
+  // hasWorksheet() tells whether a lesson or task is open, whose teacher's copy is offered.
+  constructor({ drawing, elements, currentBytes, moveLimit, hasWorksheet }) {
+    Object.assign(this, { drawing, currentBytes, moveLimit, hasWorksheet }, elements);
     this.statusLine = new Status(elements.status);
     this.file = null;
     this.make.addEventListener("click", () => this.makeTask());
@@ -27,6 +29,7 @@ export class TaskMaker {
 
   show() {
     this.forget();
+    this.teachersCopy.hidden = !this.hasWorksheet();
     this.dialog.showModal();
     this.title.focus();
   }

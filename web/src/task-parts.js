@@ -5,8 +5,10 @@ import { LessonMode } from "./lesson-mode.js";
 import { BrowserLessonProgress } from "./lesson-progress.js";
 import { TaskMaker } from "./task-maker.js";
 import { TaskMode } from "./task-mode.js";
+import { WorksheetPrint } from "./worksheet-print.js";
 
 const $ = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
 
 // store: where the lesson's progress is kept (lesson-progress.js), the browser's by default.
 export function createTaskParts({ drawing, status, page, store = new BrowserLessonProgress() }) {
@@ -74,9 +76,26 @@ export function createTaskParts({ drawing, status, page, store = new BrowserLess
       status: $("task-maker-status"),
       linkField: $("task-link"),
       save: $("task-download"),
+      teachersCopy: $("teachers-copy"),
     },
     currentBytes: page.currentBytes,
     moveLimit: page.moveLimit,
+    hasWorksheet: () => worksheetFiles().length > 0,
+  });
+
+  // The worksheet of the open lesson, or else of the open task; the task panel's button prints
+  // the open task alone, and the teacher's copy is offered in the task maker.
+  const worksheet = new WorksheetPrint({ drawing, status, section: $("worksheet") });
+  const openTaskFiles = () => (drawing.openTask ? [drawing.openTask] : []);
+  const worksheetFiles = () =>
+    lessonMode.isOpen()
+      ? lessonMode.lesson.tasks.map(({ id, file }) => ({ bytes: encoder.encode(file), name: id }))
+      : openTaskFiles();
+  $("task-print").addEventListener("click", () => worksheet.print(openTaskFiles(), false));
+  $("lesson-print").addEventListener("click", () => worksheet.print(worksheetFiles(), false));
+  $("teachers-copy-print").addEventListener("click", () => {
+    taskMaker.dialog.close();
+    worksheet.print(worksheetFiles(), true);
   });
 
   return { taskMode, lessonMode, taskMaker };

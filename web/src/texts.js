@@ -151,6 +151,31 @@ export const texts = {
   lessonMoodle: () => _("Download for Moodle"),
   moodlePackageFailed: (values) =>
     _("The package for Moodle cannot be made: {message}", values),
+  // TRANSLATORS: the button that prints the open lesson or task on paper, through the browser.
+  printWorksheet: () => _("Print worksheet"),
+  teachersCopyAbout: () =>
+    _(
+      "For the teacher: the worksheet of the open lesson or task, with the solutions its tasks " +
+        "hold.",
+    ),
+  printTeachersCopy: () => _("Print the teacher's copy"),
+  // The worksheet's own words, as turtle-render --worksheet prints them.
+  // TRANSLATORS: at the top of a pupil's worksheet, before the line for the pupil's name.
+  worksheetName: () => _("Name:"),
+  // TRANSLATORS: above the lines beside a task's picture, where the pupil writes.
+  worksheetProgram: () => _("Your program:"),
+  // TRANSLATORS: above the same lines in the teacher's copy, which holds the solution.
+  worksheetSolution: () => _("Solution:"),
+  worksheetNoSolution: () => _("This task holds no solution."),
+  worksheetTeachersCopy: () => _("Teacher's copy, with the solutions"),
+  worksheetScale: (values) =>
+    // TRANSLATORS: at the foot of each page, for the pupils; a step is the turtle's, f(1).
+    _(
+      "Each picture is printed {centimetres} cm wide: 1 mm is {per_millimetre} steps " +
+        "of the turtle, and the grid's squares are {grid} steps across. The turtle starts " +
+        "where the middle lines cross, heading where the triangle points.",
+      values,
+    ),
   lessonLinkMade: () => _("The lesson's link is on the clipboard and in the field below."),
   lessonLinkMadeNoClipboard: () =>
     _("The lesson's link is in the field below: copy it from there."),

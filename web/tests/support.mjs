@@ -20,6 +20,7 @@ function required(name) {
 export const pageFolder = () => required("TURTLEDRAW_WEB");
 export const turtleRender = () => required("TURTLE_RENDER");
 export const makeProgram = () => required("MAKE_PROGRAM");
+export const judgePrintedTarget = () => required("JUDGE_PRINTED_TARGET");
 
 // Launches no network of its own: Debian's chromium, no browser download, nothing fetched.
 // The page is served from folder, on a port of its own unless one is given.
