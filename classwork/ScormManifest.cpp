@@ -1,7 +1,10 @@
 #include "ScormManifest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+
+#include "HtmlText.h"
 
 namespace {
 
@@ -10,34 +13,15 @@ bool IsIdCharacter(char c) {
          c == '_';
 }
 
-// Text in an element or an attribute: the five characters XML reserves as entities, and the
-// control characters XML 1.0 cannot hold at all left out.
+// Text in an element or an attribute: escaped as HTML's text is (its entities are XML's too), with
+// the control characters XML 1.0 cannot hold at all left out.
 std::string EscapedXml(const std::string& text) {
-  std::string escaped;
-  for (const char character : text) {
+  std::string kept;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](char character) {
     const auto byte = static_cast<unsigned char>(character);
-    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') continue;
-    switch (character) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&apos;";
-        break;
-      default:
-        escaped += character;
-    }
-  }
-  return escaped;
+    return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r';
+  });
+  return EscapedHtml(kept);
 }
 
 // A path as a relative URI: each byte outside the unreserved characters and '/' as %XX, so a
