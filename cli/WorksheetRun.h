@@ -5,7 +5,6 @@
 #include "Language.h"
 #include "RenderOptions.h"
 
-// Returns the exit status: 1, with the reason on standard error, when a task or lesson file
-// cannot be read, and then writes nothing. Throws Exception when the sheet cannot be made or
-// saved.
-int WriteWorksheet(const RenderOptions& options, const Language& language);
+// Throws the task or lesson file's error when one cannot be read, and then writes nothing; throws
+// Exception when the sheet cannot be made or saved.
+void WriteWorksheet(const RenderOptions& options, const Language& language);

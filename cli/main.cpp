@@ -204,7 +204,10 @@ int main(int argc, char** argv) {
   }
   RemoveTemporariesOnSignal();
   try {
-    if (options.Worksheet) return WriteWorksheet(options, language);
+    if (options.Worksheet) {
+      WriteWorksheet(options, language);
+      return 0;
+    }
     Renderer renderer(options);
     if (options.Check) return renderer.Check(language);
     if (!options.CompareTarget.empty()) return renderer.Compare(language);
