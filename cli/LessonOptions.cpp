@@ -52,4 +52,28 @@ void CheckLessonOptions(const RenderOptions& options) {
   if (options.MakeLesson && (options.Output.empty() || options.Output == "-")) {
     throw EUsageError(Msg("--make-lesson needs the lesson file's name (-o LESSON)"));
   }
+  CheckScormOptions(options, modes || options.MakeTask || options.MakeLesson);
+}
+
+void CheckScormOptions(const RenderOptions& options, bool otherModes) {
+  if (!options.PageFolder.empty() && !options.MakeScorm) {
+    throw EUsageError(Msg("--page goes with --make-scorm"));
+  }
+  if (!options.MakeScorm) return;
+  if (otherModes) {
+    throw EUsageError(
+        Msg("--make-scorm goes alone: with neither --check, --trace, --compare, "
+            "--make-task nor --make-lesson"));
+  }
+  // The introduction and the id are refused above, as with every mode but --make-lesson.
+  if (!options.TitleCzech.empty() || !options.TitleEnglish.empty()) {
+    throw EUsageError(
+        Msg("--make-scorm takes the lesson as it is: its titles go with --make-lesson"));
+  }
+  if (options.Sources.size() != 1) {
+    throw EUsageError(Msg("--make-scorm makes a package of one lesson file"));
+  }
+  if (options.Output.empty() || options.Output == "-") {
+    throw EUsageError(Msg("--make-scorm needs the package's name (-o PACKAGE.zip)"));
+  }
 }

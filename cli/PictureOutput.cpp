@@ -46,6 +46,17 @@ std::vector<unsigned char> EncodeWithModule(const TBitmap& bitmap, const StrokeR
 }
 #endif
 
+void WriteContents(const FileContents& contents, const std::string& output) {
+  if (output == "-") {
+    const bool written = contents([](std::span<const unsigned char> piece) {
+      return WriteAll(DefaultWriteFunction(), STDOUT_FILENO, piece.data(), piece.size());
+    });
+    if (!written) throw EWriteError();
+    return;
+  }
+  SaveFile(output, contents);
+}
+
 }  // namespace
 
 void PreparePicture(PictureFormat format) {
@@ -57,15 +68,13 @@ void WritePicture(const TBitmap& bitmap, const StrokeRecording& strokes, Picture
   // A BMP is written as it is made, a piece at a time, so it is never held whole.
   std::vector<unsigned char> file;
   if (format != PictureFormat::Bmp) file = EncodeWithModule(bitmap, strokes, format);
-  const FileContents contents = [&](const FilePieceWriter& piece) {
-    return format == PictureFormat::Bmp ? WriteBmp(bitmap, piece) : piece(file);
-  };
-  if (output == "-") {
-    const bool written = contents([](std::span<const unsigned char> piece) {
-      return WriteAll(DefaultWriteFunction(), STDOUT_FILENO, piece.data(), piece.size());
-    });
-    if (!written) throw EWriteError();
-    return;
-  }
-  SaveFile(output, contents);
+  WriteContents(
+      [&](const FilePieceWriter& piece) {
+        return format == PictureFormat::Bmp ? WriteBmp(bitmap, piece) : piece(file);
+      },
+      output);
+}
+
+void WriteOutput(std::span<const unsigned char> file, const std::string& output) {
+  WriteContents([&](const FilePieceWriter& piece) { return piece(file); }, output);
 }

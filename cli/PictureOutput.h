@@ -1,7 +1,8 @@
-// The renderer's picture in the format asked for, saved under the picture's name by the same
-// rules as every save, or written to standard output.
+// The renderer's picture in the format asked for (or a worksheet), saved under the picture's name
+// by the same rules as every save, or written to standard output.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "Bitmap.h"
@@ -15,6 +16,9 @@ void PreparePicture(PictureFormat format);
 // Throws EFCreateError or EWriteError with the save's wording.
 void WritePicture(const TBitmap& bitmap, const StrokeRecording& strokes, PictureFormat format,
                   const std::string& output);
+
+// A file made whole in memory, saved or written out as a picture is.
+void WriteOutput(std::span<const unsigned char> file, const std::string& output);
 
 inline bool IsVector(PictureFormat format) {
   return format == PictureFormat::Svg || format == PictureFormat::Pdf;

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ClassResultsOptions.h"
 #include "IntegerText.h"
 #include "Language.h"
 #include "LessonOptions.h"
 #include "PictureComparison.h"
 #include "Task.h"
+#include "WorksheetOptions.h"
 
 EUsageError::EUsageError(::Message text) : Exception(Format(text, {})), text_(std::move(text)) {}
 
@@ -118,6 +120,8 @@ enum LongOnly {
   kMakeLesson,
   kIntroductionCzech,
   kIntroductionEnglish,
+  kMakeScorm,
+  kPage,
   kResults,
   kOrder,
   kFeedback,
@@ -125,6 +129,8 @@ enum LongOnly {
   kMoodleGrades,
   kMoodleColumns,
   kPoints,
+  kWorksheet,
+  kWithSolutions,
 };
 
 const option kOptions[] = {
@@ -154,6 +160,8 @@ const option kOptions[] = {
     {"make-lesson", no_argument, nullptr, kMakeLesson},
     {"intro-cs", required_argument, nullptr, kIntroductionCzech},
     {"intro-en", required_argument, nullptr, kIntroductionEnglish},
+    {"make-scorm", no_argument, nullptr, kMakeScorm},
+    {"page", required_argument, nullptr, kPage},
     {"results", required_argument, nullptr, kResults},
     {"order", required_argument, nullptr, kOrder},
     {"feedback", required_argument, nullptr, kFeedback},
@@ -161,6 +169,8 @@ const option kOptions[] = {
     {"moodle-grades", required_argument, nullptr, kMoodleGrades},
     {"moodle-columns", required_argument, nullptr, kMoodleColumns},
     {"points", required_argument, nullptr, kPoints},
+    {"worksheet", no_argument, nullptr, kWorksheet},
+    {"with-solutions", no_argument, nullptr, kWithSolutions},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
@@ -171,32 +181,6 @@ bool ColoursWanted(ColourWhen when, bool terminal, const char* noColor) {
   if (when != ColourWhen::Auto) return when == ColourWhen::Always;
   return terminal && !(noColor && *noColor);
 }
-
-namespace {
-
-// The options of a class's results go with --compare, and with each other as they must.
-void CheckClassResults(RenderOptions& options, const std::optional<ClassOrder>& order,
-                       bool comparing) {
-  const bool worksheet = !options.MoodleWorksheet.empty() || !options.MoodleGrades.empty();
-  if (!comparing && (!options.Results.empty() || !options.Feedback.empty() || worksheet)) {
-    throw EUsageError(
-        Msg("--results, --feedback, --moodle-worksheet and --moodle-grades go with --compare"));
-  }
-  if (options.MoodleWorksheet.empty() != options.MoodleGrades.empty()) {
-    throw EUsageError(
-        Msg("--moodle-worksheet and --moodle-grades go together: the worksheet "
-            "read and the one written"));
-  }
-  if ((options.MoodleColumns || options.Points) && !worksheet) {
-    throw EUsageError(Msg("--moodle-columns and --points go with --moodle-worksheet"));
-  }
-  if (order && options.Report.empty() && options.Results.empty()) {
-    throw EUsageError(Msg("--order goes with --report or --results"));
-  }
-  options.Order = order.value_or(ClassOrder::Help);
-}
-
-}  // namespace
 
 TSizeLimit CommandFileLimitFor(const std::string& source) {
   return {kCommandFileCap, source + ": the program is too long (its command file passes 1 GiB)"};
@@ -305,6 +289,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kIntroductionEnglish:
         options.IntroductionEnglish = optarg;
         break;
+      case kMakeScorm:
+        options.MakeScorm = true;
+        break;
+      case kPage:
+        options.PageFolder = optarg;
+        break;
       case kResults:
         options.Results = optarg;
         break;
@@ -331,6 +321,12 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
       case kPoints:
         options.Points = PointsNamed(optarg);
         break;
+      case kWorksheet:
+        options.Worksheet = true;
+        break;
+      case kWithSolutions:
+        options.WithSolutions = true;
+        break;
       case 'h':
         options.Help = true;
         break;
@@ -346,8 +342,13 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   options.Sources.assign(argv.begin() + optind, argv.end() - 1);
 
   if (options.Help) return options;
+  if (options.Worksheet && options.Sources.empty()) {
+    throw EUsageError(Msg("--worksheet needs the task or lesson files to print (TASK...)"));
+  }
   if (options.Sources.empty()) {
-    throw EUsageError(options.MakeLesson ? Msg("no task file given") : Msg("no source file given"));
+    throw EUsageError(options.MakeLesson  ? Msg("no task file given")
+                      : options.MakeScorm ? Msg("no lesson file given")
+                                          : Msg("no source file given"));
   }
   if (options.Check && (options.Trace || !options.Output.empty())) {
     throw EUsageError(Msg("--check draws no picture: it goes with neither -o nor --trace"));
@@ -370,13 +371,15 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
   if (comparing && !options.Output.empty() && options.Sources.size() != 1) {
     throw EUsageError(Msg("with --compare, -o saves the difference of one source only"));
   }
+  CheckWorksheetOptions(options, format);
   CheckLessonOptions(options);
-  if (options.MakeLesson) return options;
+  if (options.MakeLesson || options.MakeScorm) return options;
   const bool texts = !options.TitleCzech.empty() || !options.TitleEnglish.empty() ||
                      !options.InstructionCzech.empty() || !options.InstructionEnglish.empty();
   if ((texts || options.ColourCounts) && !options.MakeTask) {
     throw EUsageError(Msg("titles, instructions and --colour-counts go with --make-task"));
   }
+  if (options.Worksheet) return options;
   if (options.MakeTask) {
     if (options.Output.empty() || options.Output == "-") {
       throw EUsageError(Msg("--make-task needs the task file's name (-o TASK)"));

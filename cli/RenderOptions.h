@@ -57,6 +57,14 @@ struct RenderOptions {
   bool MakeLesson = false;
   std::string IntroductionCzech;
   std::string IntroductionEnglish;
+  // --worksheet: the tasks of Sources, task or lesson files, as a PDF to Output;
+  // --with-solutions: the teacher's copy.
+  bool Worksheet = false;
+  bool WithSolutions = false;
+  // --make-scorm: the lesson file of Sources and the built page in PageFolder (empty: the one
+  // installed beside the program) written to Output as a SCORM package.
+  bool MakeScorm = false;
+  std::string PageFolder;
   bool Help = false;
   std::vector<std::string> Sources;
 };

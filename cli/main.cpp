@@ -1,6 +1,7 @@
 // turtle-render: draws turtle programs without a window and saves the picture; checks programs
 // for what their writers probably did not mean; traces the turtle word by word; compares
-// pupils' pictures with a task's and makes task and lesson files.
+// pupils' pictures with a task's, makes task and lesson files and a lesson's SCORM package, and
+// prints tasks as worksheets.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include "RenderOptions.h"
 #include "RendererHost.h"
 #include "SaveFile.h"
+#include "ScormMaker.h"
 #include "StrokeRecording.h"
 #include "TaskFile.h"
 #include "TaskMaker.h"
@@ -33,6 +35,7 @@
 #include "TextReport.h"
 #include "TurtleRun.h"
 #include "WidestPen.h"
+#include "WorksheetRun.h"
 
 namespace {
 
@@ -114,6 +117,15 @@ class Renderer {
     return 0;
   }
 
+  // Packs the built page and the lesson of the one source as a SCORM package.
+  int MakeScorm(const Language& language) {
+    const std::string& lesson = options_.Sources.front();
+    const std::vector<unsigned char> zip = ScormZip(ScormFiles(
+        PageFiles(PageFolderOf(options_)), ReadLessonFileNamed(lesson), lesson, language));
+    SaveFile(options_.Output, zip);
+    return 0;
+  }
+
   // Runs every source, reporting what each does that its writer probably did not mean. A
   // source that cannot be read is reported and the others are still checked.
   int Check(const Language& language) {
@@ -192,11 +204,16 @@ int main(int argc, char** argv) {
   }
   RemoveTemporariesOnSignal();
   try {
+    if (options.Worksheet) {
+      WriteWorksheet(options, language);
+      return 0;
+    }
     Renderer renderer(options);
     if (options.Check) return renderer.Check(language);
     if (!options.CompareTarget.empty()) return renderer.Compare(language);
     if (options.MakeTask) return renderer.MakeTask(language);
     if (options.MakeLesson) return renderer.MakeLesson();
+    if (options.MakeScorm) return renderer.MakeScorm(language);
     return renderer.Draw();
   } catch (const EClassResultError& error) {
     std::fflush(stdout);

@@ -14,6 +14,9 @@ install(FILES data/${TURTLEDRAW_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/${TURTLEDRAW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The page, where scripts/build-web has built it, for turtle-render --make-scorm.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/build/web/ DESTINATION ${CMAKE_INSTALL_DATADIR}/turtledraw/web
+        OPTIONAL)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/turtledraw/examples
         FILES_MATCHING PATTERN "*.txt" PATTERN "data.txt" EXCLUDE)
 
@@ -43,4 +46,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Dependencies come from the shared libraries the programs link, not from a list kept by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The worksheet's font, which cairo replaces by another where it is missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 include(CPack)

@@ -36,6 +36,10 @@ const std::string* RepeatedId(const Lesson& lesson) {
   return nullptr;
 }
 
+bool SaysLessonFile(const TaskJson& document) {
+  return document.is_object() && document.contains("format") && document["format"] == kFormatName;
+}
+
 bool HasIds(const Lesson& lesson) {
   return IsTaskId(lesson.Id) && std::all_of(lesson.Tasks.begin(), lesson.Tasks.end(),
                                             [](const Task& task) { return IsTaskId(task.Id); });
@@ -74,7 +78,7 @@ Lesson ReadLessonFile(std::string_view text, const std::string& name) {
         Msg("{name} is larger than a lesson file can be (64 MiB)").With("name", name));
   }
   const TaskJson document = TaskJson::parse(text, nullptr, false);
-  if (!document.is_object() || !document.contains("format") || document["format"] != kFormatName) {
+  if (!SaysLessonFile(document)) {
     throw ELessonFileError(Msg("{name} is not a lesson file").With("name", name));
   }
   const TaskJson& version = document.contains("version") ? document["version"] : TaskJson();
@@ -112,4 +116,8 @@ Lesson ReadLessonFile(std::string_view text, const std::string& name) {
                                .With("id", *repeated));
   }
   return lesson;
+}
+
+bool IsLessonFile(std::string_view text) {
+  return text.size() <= kLargestLessonFile && SaysLessonFile(TaskJson::parse(text, nullptr, false));
 }

@@ -44,3 +44,7 @@ bool LooksLikeLessonFile(std::string_view text);
 
 // name is the file's, for the error. Throws ELessonFileError.
 Lesson ReadLessonFile(std::string_view text, const std::string& name);
+
+// Whether the text is a JSON object that says it is a lesson file, of whatever version or
+// state: one that ReadLessonFile reads, or refuses as a lesson file rather than as none.
+bool IsLessonFile(std::string_view text);

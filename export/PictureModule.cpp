@@ -2,6 +2,7 @@
 
 #include "PngFile.h"
 #include "VectorPicture.h"
+#include "WorksheetPdf.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ bool ReadPng(const std::vector<unsigned char>& file, DecodedPng& picture) noexce
   }
 }
 
-constexpr PictureEncoders kEncoders{TURTLEDRAW_VERSION, Png, Vector, ReadPng};
+bool Sheet(const Worksheet& sheet, std::vector<unsigned char>& file) noexcept {
+  return Encoded([&] { return EncodeWorksheet(sheet); }, file);
+}
+
+constexpr PictureEncoders kEncoders{TURTLEDRAW_VERSION, Png, Vector, ReadPng, Sheet};
 
 }  // namespace
 

@@ -151,7 +151,13 @@ TEST(LessonFile, DamagedOrForeignFilesAreErrors) {
        "\"solution_after\" of its task 2"},
       {std::string(kLargestLessonFile + 1, ' '), "{name} is larger than a lesson file can be", ""},
   };
+  EXPECT_TRUE(IsLessonFile(good.dump()));
   for (const Case& c : cases) {
+    // A lesson file, however damaged, is told from what is none and from what is too large.
+    const std::string_view reason = c.reason;
+    EXPECT_EQ(IsLessonFile(c.text), !reason.starts_with("{name} is not a lesson file") &&
+                                        !reason.starts_with("{name} is larger"))
+        << c.text.substr(0, 200);
     try {
       ReadLessonFile(c.text, "lesson.json");
       ADD_FAILURE() << "read: " << c.text.substr(0, 200);

@@ -149,6 +149,18 @@ TEST(RenderOptions, ClassResults) {
   EXPECT_FALSE(plain.Points);
 }
 
+TEST(RenderOptions, WorksheetOfTasksAsAPdf) {
+  const auto teacher = ParseRenderOptions(
+      {"--worksheet", "--with-solutions", "-o", "Sheet.PDF", "a.task", "b.task"});
+  EXPECT_TRUE(teacher.Worksheet);
+  EXPECT_TRUE(teacher.WithSolutions);
+  EXPECT_EQ(teacher.Format, PictureFormat::Pdf);
+  EXPECT_EQ(teacher.Sources, (std::vector<std::string>{"a.task", "b.task"}));
+  const auto piped = ParseRenderOptions({"--worksheet", "--format=pdf", "-o", "-", "a.task"});
+  EXPECT_FALSE(piped.WithSolutions);
+  EXPECT_EQ(piped.Output, "-");
+}
+
 TEST(RenderOptions, RefusesUnusableCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {},
@@ -220,6 +232,20 @@ TEST(RenderOptions, RefusesUnusableCommandLines) {
        "", "a"},
       {"--compare", "t.task", "--results", "r.csv", "--order", "size", "a"},
       {"--compare", "t.task", "--order", "name", "a"},
+      // a worksheet
+      {"--worksheet", "a.task"},
+      {"--worksheet", "-o", "s.pdf"},
+      {"--worksheet", "-o", "s.svg", "a.task"},
+      {"--worksheet", "-o", "pdf", "a.task"},
+      {"--worksheet", "--format", "png", "-o", "-", "a.task"},
+      {"--worksheet", "--trace", "-o", "s.pdf", "a.task"},
+      {"--worksheet", "--make-task", "-o", "s.pdf", "a.task"},
+      {"--worksheet", "--make-lesson", "-o", "s.pdf", "a.task"},
+      {"--worksheet", "--compare", "t.task", "a.task"},
+      {"--worksheet", "--solution", "-o", "s.pdf", "a.task"},
+      {"--worksheet", "--title-cs", "Tvary", "-o", "s.pdf", "a.task"},
+      {"--with-solutions", "-o", "o.pdf", "a"},
+      {"--make-lesson", "--with-solutions", "-o", "l.lesson", "a.task"},
   };
   std::vector<std::string> manyHints = {"--make-task", "-o", "t.task", "a"};
   for (int hint = 0; hint <= 20; ++hint) manyHints.insert(manyHints.end(), {"--hint-en", "x"});

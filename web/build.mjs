@@ -2,13 +2,15 @@
 // script that starts the drawing worker is written into the page itself, so that the worker
 // starts without waiting for a fetch, and so are the page's texts in its first language. The
 // translation catalogues, po/*.po, go into the page's scripts as the module "page-catalogues",
-// and the built-in tasks, made by TASK_MAKER (turtle-render, or the WebAssembly one's .js), as
-// "built-in-tasks". Last, Workbox lists every file of the folder in the service worker, for the
-// offline copy.
+// the built-in tasks, made by TASK_MAKER (turtle-render, or the WebAssembly one's .js), as
+// "built-in-tasks", and the built-in lessons, which the same TASK_MAKER puts together from them,
+// as "built-in-lessons". Last, Workbox lists every file of the folder in the service worker, for
+// the offline copy.
 // Usage: node build.mjs ENGINE_FOLDER OUTPUT_FOLDER TASK_MAKER
 import { build } from "esbuild";
 import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { makeBuiltInLessons } from "./built-in-lessons.mjs";
 import { builtInTasksModule, makeBuiltInTasks } from "./built-in-tasks.mjs";
 import { cataloguesModule, readCatalogues } from "./catalogues.mjs";
 import { writeOfflineCopy } from "./offline-copy.mjs";
@@ -36,11 +38,22 @@ function madeModule(name, contents) {
 }
 
 const catalogues = cataloguesModule(readCatalogues(join(here, "../po")));
-const tasks = builtInTasksModule(await makeBuiltInTasks(join(here, "../tasks"), taskMaker));
+const builtInTasks = await makeBuiltInTasks(join(here, "../tasks"), taskMaker);
+const tasks = builtInTasksModule(builtInTasks);
+// Each lesson's file as the page's tasks are, without its indentation.
+const lessons = builtInTasksModule(
+  (await makeBuiltInLessons(join(here, "../tasks"), taskMaker, builtInTasks)).map(
+    ({ id, file }) => ({ id, file: JSON.stringify(JSON.parse(file)) }),
+  ),
+);
 
 const options = {
   bundle: true,
-  plugins: [madeModule("page-catalogues", catalogues), madeModule("built-in-tasks", tasks)],
+  plugins: [
+    madeModule("page-catalogues", catalogues),
+    madeModule("built-in-tasks", tasks),
+    madeModule("built-in-lessons", lessons),
+  ],
   loader: { ".txt": "binary" },
   alias: { "turtle-engine": resolve(engine, "turtle-engine.js") },
   format: "iife",

@@ -6,7 +6,9 @@
 //   docs/web-task-mirrored.png  the built-in house drawn turning left where it turns right, with
 //                            the verdict's diagnosis, its command marked and its fix;
 //   docs/web-class-view.png  the class view of a class's Moodle ZIP against the built-in house,
-//                            its pupils by name.
+//                            its pupils by name;
+//   docs/web-lesson.png      the built-in lesson of shapes with two tasks solved and the third
+//                            tried once, its first hint open.
 // Usage: node web/screenshot.mjs   (with TURTLEDRAW_WEB set, as scripts/make-web-screenshot
 // sets it)
 import { readFileSync } from "node:fs";
@@ -111,10 +113,35 @@ async function classView(session) {
   await page.screenshot({ path: join(repository, "docs", "web-class-view.png") });
 }
 
+const reference = (name) => readFileSync(join(repository, "tasks", name), "utf8");
+
+async function lesson(session) {
+  const { page } = await openPage(session, { viewport: CHROMEBOOK });
+  await page.selectOption("#tasks", "lesson:shapes");
+  await page.waitForSelector("#lesson:not([hidden])");
+  for (const program of ["02-square.txt", "03-rectangle.txt"]) {
+    await page.click("#clear");
+    await setProgram(page, reference(program));
+    await drawAndWait(page);
+    await page.waitForSelector("#verdict[data-verdict=verdictMatches]");
+    await page.click("#lesson-next");
+    await page.waitForSelector("#verdict", { state: "hidden" });
+  }
+  // A triangle that turns too little at its corners.
+  await setProgram(page, "p(2)\nri(30)\nf(150) ri(90)\nf(150) ri(90)\nf(150)\n");
+  await page.waitForSelector("#findings[data-state=checked]");
+  await drawAndWait(page);
+  await page.waitForSelector("#verdict[data-verdict=diagnosis]");
+  await page.click("#next-hint");
+  await settled(page);
+  await page.screenshot({ path: join(repository, "docs", "web-lesson.png") });
+}
+
 const session = await startBrowser();
 await pageWithFinding(session, "web-page.png", CHROMEBOOK, false);
 await pageWithFinding(session, "web-page-phone.png", PHONE, true);
 await taskSolved(session);
 await taskMirrored(session);
 await classView(session);
+await lesson(session);
 await session.close();

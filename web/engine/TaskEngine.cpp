@@ -1,9 +1,11 @@
 // The drawing worker's entry points for tasks: a task file read and kept, the page's picture or a
 // program drawn alone judged against it (the difference as an overlay, the part of the picture
 // where most of it is, and for a picture that does not match, the diagnosis of the run that drew
-// it), and a task made from a program, as turtle-render --make-task makes it.
+// it), the task's id, hints and solution for the page to show, and a task made from a program, as
+// turtle-render --make-task makes it.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -163,9 +165,9 @@ void Judge(const TBitmap& picture, bool drawnAlone, const RecordedRun& run) {
   }
 }
 
-// Four texts, each ended by a NUL: the title in Czech and English, then the instruction.
-std::array<std::string, 4> SplitTexts(const char* texts) {
-  std::array<std::string, 4> split;
+// count texts, each ended by a NUL.
+std::vector<std::string> SplitTexts(const char* texts, std::size_t count) {
+  std::vector<std::string> split(count);
   for (std::string& text : split) {
     text = texts;
     texts += text.size() + 1;
@@ -223,6 +225,50 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_task_text(int which) {
   const std::array<const std::string*, 4> texts = {
       &task.Title.Czech, &task.Title.English, &task.Instruction.Czech, &task.Instruction.English};
   return which >= 0 && which < 4 ? texts[which]->c_str() : "";
+}
+
+// The open task's id; "" where it has none.
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_id() {
+  return Open() ? Open()->Content.Id.c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE int turtle_task_hint_count() {
+  return Open() ? static_cast<int>(Open()->Content.Hints.size()) : 0;
+}
+
+// The open task's hint by its number from 0, in Czech or in English.
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_hint(int which, bool czech) {
+  if (!Open() || which < 0 || which >= turtle_task_hint_count()) return "";
+  const TaskTexts& hint = Open()->Content.Hints[which];
+  return (czech ? hint.Czech : hint.English).c_str();
+}
+
+// The open task's solution, its programs in the order they draw; none where the page is never
+// to show it, as when the task does not say after how many attempts.
+EMSCRIPTEN_KEEPALIVE int turtle_task_solution_count() {
+  return Open() && Open()->Content.SolutionAfter ? static_cast<int>(Open()->Content.Solution.size())
+                                                 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_solution(int which) {
+  if (which < 0 || which >= turtle_task_solution_count()) return "";
+  return Open()->Content.Solution[which].c_str();
+}
+
+// The solution the open task holds, whether or not the page is ever to show it: the teacher's
+// copy of the worksheet prints it, as turtle-render --worksheet --with-solutions does.
+EMSCRIPTEN_KEEPALIVE int turtle_task_held_solution_count() {
+  return Open() ? static_cast<int>(Open()->Content.Solution.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turtle_task_held_solution(int which) {
+  if (which < 0 || which >= turtle_task_held_solution_count()) return "";
+  return Open()->Content.Solution[which].c_str();
+}
+
+// After how many attempts that did not match the solution may be shown; -1: never.
+EMSCRIPTEN_KEEPALIVE int turtle_task_solution_after() {
+  return turtle_task_solution_count() > 0 ? *Open()->Content.SolutionAfter : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE bool turtle_task_colour_counts() {
@@ -304,12 +350,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turtle_judge_picture() {
 }
 
 // Draws the program alone, as --make-task does, and writes its picture as a task file with the
-// texts (four, each ended by a NUL: title in Czech, in English, instruction in Czech, in
-// English). Returns the file's text, or nullptr with turtle_task_error() telling why, or with
-// turtle_task_made_blank() true when the program draws nothing, which makes no task.
+// texts (each ended by a NUL: title in Czech, in English, instruction in Czech, in English, then
+// hintCount hints, each serving both languages). With solutionAfter 0 or more the program goes
+// in as the solution, to be shown after that many attempts; -1 leaves it out. Returns the file's
+// text, or nullptr with turtle_task_error() telling why, or with turtle_task_made_blank() true
+// when the program draws nothing, which makes no task.
 EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, std::size_t size,
                                                   std::int32_t moveLimit, bool colourCounts,
-                                                  const char* texts) {
+                                                  const char* texts, int hintCount,
+                                                  int solutionAfter) {
   MadeBlank() = false;
   try {
     PageHost host;
@@ -320,10 +369,23 @@ EMSCRIPTEN_KEEPALIVE const char* turtle_task_make(const std::uint8_t* source, st
       MadeBlank() = true;
       return nullptr;
     }
-    const auto [titleCzech, titleEnglish, instructionCzech, instructionEnglish] = SplitTexts(texts);
+    const std::size_t hints = std::clamp<std::size_t>(hintCount, 0, kMostHints);
+    const std::vector<std::string> split = SplitTexts(texts, 4 + hints);
     Task task;
-    task.Title = {titleCzech, titleEnglish};
-    task.Instruction = {instructionCzech, instructionEnglish};
+    task.Title = {split[0], split[1]};
+    task.Instruction = {split[2], split[3]};
+    for (std::size_t hint = 0; hint < hints; ++hint) {
+      task.Hints.push_back({split[4 + hint], split[4 + hint]});
+    }
+    if (solutionAfter >= 0) {
+      if (size > kLongestSolution) {
+        throw ETaskFileError(
+            Msg("the programs are too long to go into a task file as its solution "
+                "(at most 1 MiB together)"));
+      }
+      task.Solution = {std::string(reinterpret_cast<const char*>(source), size)};
+      task.SolutionAfter = std::min(solutionAfter, kLatestSolution);
+    }
     task.Target = host.Bitmap();
     task.MoveLimit = moveLimit;
     task.Settings.ColourCounts = colourCounts;

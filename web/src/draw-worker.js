@@ -5,6 +5,8 @@
 import { COMPILING_WORKER } from "./worker-start.js";
 import { loadEngine, viewPicture, writeBytes } from "./engine.js";
 import { PictureChanges } from "./picture-changes.js";
+import { lessonHandlers } from "./lesson-engine.js";
+import { scormHandlers } from "./scorm/manifest-handler.js";
 import { pictureDrawnBy, taskHandlers } from "./task-engine.js";
 
 // The worker the page starts first compiles the engine at once, unasked, while the page's thread
@@ -62,6 +64,8 @@ function run(module, { source, moveLimit, movesPerSecond, wordLimit, record = fa
 // What the worker does, by the type of the page's message.
 export const handlers = {
   ...taskHandlers,
+  ...lessonHandlers,
+  ...scormHandlers,
   run,
   load(module, { pixels, pen }) {
     module.HEAPU8.set(pixels, module._turtle_frame_buffer());

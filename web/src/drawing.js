@@ -143,6 +143,17 @@ export class Drawing {
     return answer;
   }
 
+  // Reads a task file in the worker as task() does, for its texts and target, and gives the
+  // worker back the task open before, so that runs are still judged against that one.
+  async readTask(bytes, name) {
+    const answer = await this.ask({ type: "task", bytes: bytes.slice(), name });
+    if (this.openTask) {
+      const { bytes: open, name: openName } = this.openTask;
+      await this.ask({ type: "task", bytes: open.slice(), name: openName });
+    }
+    return answer;
+  }
+
   // The worker keeps the task it has; only new workers are not given it.
   closeTask() {
     this.openTask = null;

@@ -3,15 +3,19 @@
 import createTurtleEngine from "turtle-engine";
 import { PICTURE_BYTES } from "./picture-size.js";
 
+// The engine is compiled as it streams in only where the server says it is WebAssembly; an LMS
+// serves a package's files by types of its own (Moodle sends .wasm as document/unknown), and
+// then it is compiled from its bytes, fetched once either way.
 async function instantiate(compiled, imports) {
   if (compiled) return { instance: await WebAssembly.instantiate(compiled, imports), module: compiled };
-  try {
-    return await WebAssembly.instantiateStreaming(fetch("turtle-engine.wasm"), imports);
-  } catch {
-    // A server that does not send the file as application/wasm: compiled from its bytes instead.
-    const bytes = await (await fetch("turtle-engine.wasm")).arrayBuffer();
-    return WebAssembly.instantiate(bytes, imports);
+  const response = await fetch("turtle-engine.wasm");
+  if (!response.ok) {
+    throw new Error(`turtle-engine.wasm: ${response.status} ${response.statusText}`);
   }
+  if (response.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm") {
+    return WebAssembly.instantiateStreaming(response, imports);
+  }
+  return WebAssembly.instantiate(await response.arrayBuffer(), imports);
 }
 
 // Loads the engine, from a module already compiled when one is given: the page hands the

@@ -1,28 +1,11 @@
 // The pupil's program kept in the browser across reloads: its bytes and the name it was opened
 // under, in IndexedDB, which keeps a program of any size. A page of an older version kept the
 // program's text in localStorage; that copy is moved over the first time, and then removed.
-const DATABASE = "turtledraw";
-const STORE = "kept";
+import { mayKeep } from "./browser-storage.js";
+import { inStore, openDatabase } from "./browser-database.js";
+
 const KEY = "program";
 const OLD_KEY = "turtledraw.program";
-
-function openDatabase() {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.open(DATABASE, 1);
-    request.onupgradeneeded = () => request.result.createObjectStore(STORE);
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
-
-function inStore(database, mode, use) {
-  return new Promise((resolve, reject) => {
-    const transaction = database.transaction(STORE, mode);
-    const request = use(transaction.objectStore(STORE));
-    transaction.oncomplete = () => resolve(request.result);
-    transaction.onerror = transaction.onabort = () => reject(transaction.error);
-  });
-}
 
 function oldCopy() {
   try {
@@ -34,7 +17,8 @@ function oldCopy() {
 
 export class KeptProgram {
   constructor() {
-    this.database = openDatabase();
+    // Inside an LMS nothing is opened, so nothing is made in the browser's storage.
+    this.database = mayKeep ? openDatabase() : Promise.reject(new Error("inside an LMS"));
     // Whoever keeps or reads sees the failure.
     this.database.catch(() => {});
   }
@@ -60,6 +44,8 @@ export class KeptProgram {
   // full, or none given to the page). The bytes go in as a blob, which the browser stores
   // without copying a multi-megabyte program through the page's thread.
   async keep({ bytes, name }) {
+    // Inside an LMS the lesson's progress keeps the pupil's programs, through the LMS.
+    if (!mayKeep) return true;
     try {
       const database = await this.database;
       const program = new Blob([bytes]);

@@ -1,10 +1,12 @@
 // The language the pupil chose with the switch, remembered across reloads; until one is chosen
 // the browser's language decides.
+import { mayKeep } from "./browser-storage.js";
 import { browserLanguage } from "./texts.js";
 
 const KEY = "turtledraw.language";
 
 export function startingLanguage() {
+  if (!mayKeep) return browserLanguage();
   try {
     return localStorage.getItem(KEY) ?? browserLanguage();
   } catch {
@@ -13,6 +15,7 @@ export function startingLanguage() {
 }
 
 export function rememberLanguage(code) {
+  if (!mayKeep) return;
   try {
     localStorage.setItem(KEY, code);
   } catch {

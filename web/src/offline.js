@@ -3,11 +3,14 @@
 // new version waits until the next reload, and the page says that one is ready. Browsers allow a
 // service worker only over https, or on 127.0.0.1 and localhost; elsewhere the page works on
 // without an offline copy.
+import { mayKeep } from "./browser-storage.js";
+
 const SCRIPT = "service-worker.js";
 
 // line: the element that says a new version is ready.
 export function useOfflineCopy(line) {
-  if (!("serviceWorker" in navigator) || !isSecureContext) return;
+  // Inside an LMS the page's address is the LMS's, not the page's to cache.
+  if (!mayKeep || !("serviceWorker" in navigator) || !isSecureContext) return;
   // The service worker takes a new version only when no page of the old one stays open: a page
   // being reloaded or closed says so.
   addEventListener("beforeunload", () => {

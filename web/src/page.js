@@ -1,5 +1,7 @@
 // The page: wires the editor, the controls and the picture to the two workers. Every run and
 // every check is the core's, in a worker; this moves text, pixels and findings between them.
+// First, before any other module can reach the browser's storage: whether an LMS opened the page.
+import { lmsApi } from "./scorm/lms.js";
 import { Transaction } from "@codemirror/state";
 import { Checking } from "./checking.js";
 import { ClassView } from "./class/view.js";
@@ -9,9 +11,13 @@ import { download } from "./downloads.js";
 import { downloadName, nameOfFile } from "./download-names.js";
 import { examples } from "./examples.js";
 import { KeptProgram } from "./kept-program.js";
+import { readKeptLesson } from "./kept-lesson.js";
+import { isLessonLink } from "./lesson-link.js";
 import { rememberLanguage, startingLanguage } from "./language-choice.js";
 import { readMoveLimit } from "./move-limit.js";
 import { useOfflineCopy } from "./offline.js";
+import { offerMoodlePackage, openPackagedLesson } from "./scorm/lms-lesson.js";
+import { ScormLessonProgress } from "./scorm/scorm-progress.js";
 import { Picture } from "./picture.js";
 import { FindingsCount, showPicture } from "./in-view.js";
 import { Program } from "./program.js";
@@ -21,10 +27,10 @@ import { SharedLinks } from "./shared-link.js";
 import { runStatus, Status } from "./status.js";
 import { Stepping } from "./stepping.js";
 import { readKeptTask } from "./kept-task.js";
-import { isTaskLink, readTaskLink } from "./task-link.js";
-import { TaskMaker } from "./task-maker.js";
-import { TaskMode } from "./task-mode.js";
-import { setLanguage, t } from "./texts.js";
+import { isTaskLink } from "./task-link.js";
+import { TaskOpening } from "./task-opening.js";
+import { createTaskParts } from "./task-parts.js";
+import { setLanguage } from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -132,14 +138,23 @@ const KEEP_DELAY = 500;
 let keepTimer = 0;
 let keeping = Promise.resolve();
 
+// In a lesson, the program is its task's, and the pupil's own stays kept as it was. Where it
+// goes and its bytes are taken at once: the editor may show another task's by the time it is kept.
 function keepProgram() {
   clearTimeout(keepTimer);
   keepTimer = 0;
   const { name } = program;
+  const into = lessonMode.isOpen() ? lessonMode.programKeeper() : kept;
+  const bytes = currentBytes();
   keeping = keeping.then(async () => {
-    if (!(await kept.keep({ bytes: await currentBytes(), name }))) status.show("notKept");
+    if (!(await into.keep({ bytes: (await bytes).slice(), name }))) status.show("notKept");
   });
   return keeping;
+}
+
+// An edit not yet kept is kept now, where it belongs before a lesson's task changes.
+function keepPending() {
+  return keepTimer ? keepProgram() : keeping;
 }
 
 function programChanged(update) {
@@ -221,44 +236,17 @@ async function saveBmp() {
   download(new Blob([bytes], { type: "image/bmp" }), `${downloadName(program.name)}.bmp`);
 }
 
-// A task file begins as a JSON object does; a program cannot.
-const looksLikeTask = (bytes) => {
-  const first = bytes.findIndex((byte) => ![0x20, 0x09, 0x0d, 0x0a].includes(byte));
-  return first >= 0 && bytes[first] === 0x7b;
-};
-
 // Opens a task over a cleared picture, so that the first run is judged.
-function openTask(bytes, name, builtInId = null) {
+function openTask(bytes, name, options) {
   clear();
-  return taskMode.open(bytes, name, builtInId);
+  return taskMode.open(bytes, name, options);
 }
 
-async function openFile() {
-  const file = $("open-file").files[0];
-  if (!file) return;
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  $("open-file").value = "";
-  if (looksLikeTask(bytes)) await openTask(bytes, file.name);
-  else openProgram(bytes, nameOfFile(file.name));
-}
-
-function openBuiltInTask() {
-  const id = $("tasks").value;
-  $("tasks").value = "";
-  const file = taskMode.builtInFile(id);
-  if (file) openTask(encoder.encode(file), id, id);
-}
-
-// A task link is read once and leaves the address bar; the editor's program stays as it is.
-async function openTaskLink() {
-  const bytes = await readTaskLink(location.hash);
-  history.replaceState(history.state, "", location.href.split("#")[0]);
-  if (bytes) await openTask(bytes, t("taskLink"));
-  else status.show("taskLinkBroken");
-}
-
-function openFromAddress() {
-  return isTaskLink(location.hash) ? openTaskLink() : links.openFromAddress();
+// The pupil's own program, kept before a lesson was opened, back in the editor.
+async function restoreProgram() {
+  const keptCopy = await kept.read();
+  if (keptCopy) openProgram(keptCopy.bytes, keptCopy.name);
+  else openProgram(examples.soubor);
 }
 
 async function downloadProgram() {
@@ -284,6 +272,7 @@ function changeLanguage() {
   relabelEditor(editor);
   findings.relabel(editor);
   taskMode.relabel();
+  lessonMode.relabel();
   taskMaker.relabel();
   classView.relabel();
 }
@@ -310,41 +299,26 @@ const findings = createFindings({
   counted: (count) => findingsCount.show(count),
 });
 
-const taskMode = new TaskMode({
+// Inside an LMS the lesson's progress is the LMS's to keep.
+const lessonTasks = () => lessonMode.lesson?.tasks.map((task) => task.id) ?? [];
+const store = lmsApi ? new ScormLessonProgress(lmsApi, lessonTasks) : undefined;
+const { taskMode, lessonMode, taskMaker } = createTaskParts({
   drawing,
   status,
-  elements: {
-    panel: $("task"),
-    title: $("task-title"),
-    instruction: $("task-instruction"),
-    showTarget: $("show-target"),
-    verdict: $("verdict"),
-    target: $("target"),
-    difference: $("difference"),
-    menu: $("tasks"),
+  store,
+  page: {
+    editor: () => editor,
+    currentBytes,
+    moveLimit,
+    taskOpened(task) {
+      $("move-limit").value = task.moveLimit;
+      moveLimitEdited();
+    },
+    openTask,
+    showProgram: openProgram,
+    keepNow: keepPending,
+    restoreProgram,
   },
-  opened(task) {
-    $("move-limit").value = task.moveLimit;
-    moveLimitEdited();
-  },
-  editor: () => editor,
-});
-
-const taskMaker = new TaskMaker({
-  drawing,
-  elements: {
-    dialog: $("task-maker"),
-    title: $("task-maker-title"),
-    instruction: $("task-maker-instruction"),
-    colour: $("task-maker-colour"),
-    make: $("task-maker-make"),
-    close: $("task-maker-close"),
-    status: $("task-maker-status"),
-    linkField: $("task-link"),
-    save: $("task-download"),
-  },
-  currentBytes,
-  moveLimit,
 });
 
 const links = new SharedLinks({
@@ -359,6 +333,17 @@ const links = new SharedLinks({
     moveLimitEdited();
     return keepProgram();
   },
+});
+
+const opening = new TaskOpening({
+  taskMode,
+  lessonMode,
+  status,
+  links,
+  openTask,
+  openProgram,
+  fileInput: $("open-file"),
+  menu: $("tasks"),
 });
 
 async function start() {
@@ -392,30 +377,39 @@ async function start() {
   $("save-png").addEventListener("click", savePng);
   $("save-bmp").addEventListener("click", saveBmp);
   $("open").addEventListener("click", () => $("open-file").click());
-  $("open-file").addEventListener("change", openFile);
+  $("open-file").addEventListener("change", () => opening.openFile());
   $("download-program").addEventListener("click", downloadProgram);
   $("examples").addEventListener("change", openExample);
   $("share").addEventListener("click", async () => {
     links.share(location.href.split("#")[0], await currentBytes(), moveLimit());
   });
-  $("tasks").addEventListener("change", openBuiltInTask);
+  $("tasks").addEventListener("change", () => opening.openFromMenu());
   $("close-task").addEventListener("click", () => taskMode.close());
   $("make-task").addEventListener("click", () => taskMaker.show());
   $("class-open").addEventListener("click", () => classView.show(drawing.openTask));
   $("language").addEventListener("change", changeLanguage);
   document.addEventListener("keydown", keyPressed);
   // A link pasted into the address bar of an open page.
-  window.addEventListener("hashchange", openFromAddress);
+  window.addEventListener("hashchange", () => opening.openFromAddress());
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden" && keepTimer) keepProgram();
   });
 
-  // The task open before a reload, unless a task link brings another.
+  // The lesson or the task open before a reload, unless a link brings another.
+  const keptLesson = readKeptLesson();
   const keptTask = readKeptTask();
-  if (keptTask && !isTaskLink(location.hash)) {
-    await taskMode.open(encoder.encode(keptTask.file), "task", keptTask.builtInId);
+  const linked = isTaskLink(location.hash) || isLessonLink(location.hash);
+  if (lmsApi) {
+    const notThere = [$("lesson-leave"), $("lesson-moodle")];
+    await openPackagedLesson({ store, lessonMode, status, notThere });
+  } else if (keptLesson && !linked) {
+    await lessonMode.resume(encoder.encode(keptLesson));
+  } else if (keptTask && !linked) {
+    const { builtInId, attempts } = keptTask;
+    await taskMode.open(encoder.encode(keptTask.file), "task", { builtInId, attempts });
   }
-  await openFromAddress();
+  if (!lmsApi) await opening.openFromAddress();
+  offerMoodlePackage({ button: $("lesson-moodle"), lessonMode, drawing, status });
   useOfflineCopy($("new-version"));
   // For the tests and for measuring: the editor as the page holds it, once the page is set up,
   // the keeping of the program made at once, and the class view's pupils as its downloads read
@@ -428,6 +422,7 @@ async function start() {
       return picture.shownAt;
     },
     builtInTask: (id) => taskMode.builtInFile(id),
+    builtInLesson: (id) => taskMode.builtInLesson(id),
     get lastRunEnded() {
       return runEndedAt;
     },

@@ -1,10 +1,13 @@
-// The built-in tasks a pupil has solved, kept in the browser by their ids, for the tick in the
-// menu. A browser that refuses storage forgets them with the page.
+// The tasks a pupil has solved, kept in the browser by their ids (any task's that has one), for
+// the tick in the menu. A browser that refuses storage forgets them with the page.
+import { mayKeep } from "./browser-storage.js";
+
 const KEY = "turtledraw.solved";
 
 export class SolvedTasks {
   constructor() {
     this.ids = new Set();
+    if (!mayKeep) return;
     try {
       const kept = JSON.parse(localStorage.getItem(KEY) ?? "[]");
       if (Array.isArray(kept)) this.ids = new Set(kept.filter((id) => typeof id === "string"));
@@ -19,6 +22,7 @@ export class SolvedTasks {
 
   add(id) {
     this.ids.add(id);
+    if (!mayKeep) return;
     try {
       localStorage.setItem(KEY, JSON.stringify([...this.ids]));
     } catch {

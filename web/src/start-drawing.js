@@ -4,7 +4,11 @@
 // for a moment, and so does opening the way for the page's messages to it: the main script runs
 // once the worker has answered a first message, or has failed. The first press then reaches a
 // worker that is ready to draw.
+import { findLmsApi } from "./scorm/lms-api.js";
 import { COMPILING_WORKER, failedToLoad } from "./worker-start.js";
+
+// Before anything else: whether an LMS opened the page, which decides what the page may keep.
+window.firstLmsApi = findLmsApi(window);
 
 // Only for a browser that never reports on the worker.
 const LONGEST_WAIT = 1000;

@@ -5,9 +5,12 @@
 // worker that replaces it after Stop.
 //   { type: "task", id, bytes, name }  opens a task file (bytes: Uint8Array; name: the file's,
 //     for the error) and keeps it in the worker until the next one.
-//     → { ok: true, task, target }  task: { title: { cs, en }, instruction: { cs, en },
-//         moveLimit, colourCounts }; target: the task's picture, white transparent, for a
-//         faint background
+//     → { ok: true, task, target }  task: { id, title: { cs, en }, instruction: { cs, en },
+//         hints: [{ cs, en }], solution: [program text], heldSolution: [program text],
+//         solutionAfter, moveLimit, colourCounts }; id: "" where the task has none; solution: []
+//         and solutionAfter -1 where the page is never to show one; heldSolution: the solution
+//         the task holds all the same, for the teacher's copy of the worksheet; target: the
+//         task's picture, white transparent, for a faint background
 //     → { ok: false, errors: { cs, en } }  why the file cannot be read, in each language
 //   { type: "judge", id }  judges the worker's picture as it is now against the open task; the
 //     page judges only a picture drawn from Clear with the task's move limit, by a run that
@@ -27,8 +30,10 @@
 //         for overlay; the diagnosis is of this program's run
 //     → { ok: false, error }  the program could not be drawn (error: the engine's message)
 //   { type: "make-task", id, source, moveLimit, colourCounts, title: { cs, en },
-//       instruction: { cs, en } }  draws the program alone, as turtle-render --make-task does,
-//     and writes its picture as a task file.
+//       instruction: { cs, en }, hints: [text], solutionAfter }  draws the program alone, as
+//     turtle-render --make-task does, and writes its picture as a task file, with the hints
+//     (each for both languages) and, where solutionAfter is 0 or more, the program as the
+//     solution shown after that many attempts.
 //     → { ok: true, text }  the task file's text
 //     → { ok: false, blank: true }  the program draws nothing  → { ok: false, error }
 import { lineStarts, positionsOfOffsets, unitsBefore } from "./byte-positions.js";
@@ -68,9 +73,25 @@ function openTask(module, { id, bytes, name }) {
     return;
   }
   const text = (which) => module.UTF8ToString(module._turtle_task_text(which));
+  const hints = Array.from({ length: module._turtle_task_hint_count() }, (_, which) => ({
+    cs: module.UTF8ToString(module._turtle_task_hint(which, true)),
+    en: module.UTF8ToString(module._turtle_task_hint(which, false)),
+  }));
+  const solution = Array.from({ length: module._turtle_task_solution_count() }, (_, which) =>
+    module.UTF8ToString(module._turtle_task_solution(which)),
+  );
+  const heldSolution = Array.from(
+    { length: module._turtle_task_held_solution_count() },
+    (_, which) => module.UTF8ToString(module._turtle_task_held_solution(which)),
+  );
   const task = {
+    id: module.UTF8ToString(module._turtle_task_id()),
     title: { cs: text(0), en: text(1) },
     instruction: { cs: text(2), en: text(3) },
+    hints,
+    solution,
+    heldSolution,
+    solutionAfter: module._turtle_task_solution_after(),
     moveLimit: module._turtle_task_move_limit(),
     colourCounts: Boolean(module._turtle_task_colour_counts()),
   };
@@ -144,11 +165,22 @@ function judgeProgram(module, { id, source }) {
   postMessage({ type: "judge-program", id, ...answer }, [answer.picture.buffer]);
 }
 
-function makeTask(module, { id, source, moveLimit, colourCounts, title, instruction }) {
-  const texts = strings(title.cs, title.en, instruction.cs, instruction.en);
+function makeTask(module, message) {
+  const { id, source, moveLimit, colourCounts, title, instruction } = message;
+  const hints = message.hints ?? [];
+  const solutionAfter = message.solutionAfter ?? -1;
+  const texts = strings(title.cs, title.en, instruction.cs, instruction.en, ...hints);
   const text = writeBytes(module, source, (pointer, size) =>
     writeBytes(module, texts, (textsPointer) => {
-      const made = module._turtle_task_make(pointer, size, moveLimit, colourCounts, textsPointer);
+      const made = module._turtle_task_make(
+        pointer,
+        size,
+        moveLimit,
+        colourCounts,
+        textsPointer,
+        hints.length,
+        solutionAfter,
+      );
       return made ? module.UTF8ToString(made) : null;
     }),
   );

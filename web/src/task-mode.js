@@ -2,10 +2,14 @@
 // the picture (a switch hides it), and after each run drawn from a cleared picture with the
 // task's move limit, the verdict, with the difference drawn over the picture: that the picture
 // matches, or what is wrong with it and at which command (verdict-view.js). A verdict is of the
-// program as it was run: it goes as soon as the program or the picture changes.
+// program as it was run: it goes as soon as the program or the picture changes. A verdict that
+// does not match counts as an attempt, which opens the task's hints and, after enough of them,
+// its solution (task-help.js); a match ticks the task, by its id, in the "Úlohy" menu.
+import builtInLessons from "built-in-lessons";
 import builtInTasks from "built-in-tasks";
 import { keepTask, forgetTask } from "./kept-task.js";
 import { SolvedTasks } from "./solved-tasks.js";
+import { TaskHelp } from "./task-help.js";
 import { inCurrentLanguage, t } from "./texts.js";
 import { PICTURE_SIZE } from "./picture-size.js";
 import { VerdictView } from "./verdict-view.js";
@@ -20,15 +24,20 @@ function wipe(canvas) {
 }
 
 export class TaskMode {
-  // elements: panel, title, instruction, showTarget, close, verdict, target, difference, menu.
-  // opened(task) is told of a task just opened (the page sets its move limit); editor() gives
-  // the editor's view, whose program a verdict speaks of.
-  constructor({ drawing, status, elements, opened, editor }) {
-    Object.assign(this, { drawing, status, opened }, elements);
+  // elements: panel, title, instruction, showTarget, close, verdict, target, difference, menu,
+  // help (TaskHelp's elements). opened(task) is told of a task just opened (the page sets its
+  // move limit); judged({ matches, attempts }) of each verdict on a picture; editor() gives the
+  // editor's view, whose program a verdict speaks of.
+  constructor({ drawing, status, elements, opened, judged, editor }) {
+    Object.assign(this, { drawing, status, opened, judged }, elements);
     this.verdictView = new VerdictView(elements.verdict, editor);
+    this.help = new TaskHelp(elements.help);
     this.solved = new SolvedTasks();
     this.task = null;
     this.builtInId = null;
+    this.attempts = 0;
+    // The task as kept for a reload; null for a lesson's task, which its lesson keeps.
+    this.keptFile = null;
     // Counts the changes of program and picture: a judgement of an older one is not shown.
     this.changes = 0;
     this.builtIn = builtInTasks.map(({ id, file }) => ({
@@ -39,6 +48,11 @@ export class TaskMode {
     this.showTarget.addEventListener("change", () => {
       this.target.hidden = !this.showTarget.checked;
     });
+    this.lessons = builtInLessons.map(({ id, file }) => ({
+      id,
+      file,
+      title: JSON.parse(file).title,
+    }));
     this.fillMenu();
   }
 
@@ -46,6 +60,8 @@ export class TaskMode {
     return this.task !== null;
   }
 
+  // The built-in tasks, each ticked once solved, then a group of the built-in lessons, whose
+  // values begin with "lesson:".
   fillMenu() {
     const [first] = this.menu.options;
     this.menu.replaceChildren(first);
@@ -54,15 +70,26 @@ export class TaskMode {
       if (this.solved.has(id)) option.textContent += " ✓";
       this.menu.append(option);
     }
+    const lessons = document.createElement("optgroup");
+    lessons.label = t("lessons");
+    for (const { id, title } of this.lessons) {
+      lessons.append(new Option(inCurrentLanguage(title), `lesson:${id}`));
+    }
+    this.menu.append(lessons);
   }
 
   builtInFile(id) {
     return this.builtIn.find((task) => task.id === id)?.file ?? null;
   }
 
-  // Opens a task file's bytes, named name for an error; builtInId names a built-in task. Resolves
-  // with whether it opened; where not, the status says why.
-  async open(bytes, name, builtInId = null) {
+  builtInLesson(id) {
+    return this.lessons.find((lesson) => lesson.id === id)?.file ?? null;
+  }
+
+  // Opens a task file's bytes, named name for an error; builtInId names a built-in task, and
+  // attempts are those the task has had so far. A task of a lesson (inLesson) is kept by the
+  // lesson, not on its own. Resolves with whether it opened; where not, the status says why.
+  async open(bytes, name, { builtInId = null, attempts = 0, inLesson = false } = {}) {
     const answer = await this.drawing.task(bytes, name);
     if (!answer.ok) {
       if (answer.errors) this.status.show("taskBroken", { errors: answer.errors });
@@ -70,13 +97,17 @@ export class TaskMode {
     }
     this.task = answer.task;
     this.builtInId = builtInId;
+    this.attempts = attempts;
+    this.help.show(this.task, attempts);
     this.changed();
     paint(this.target, answer.target);
     this.target.hidden = !this.showTarget.checked;
     this.panel.hidden = false;
     document.body.dataset.task = "open";
     this.relabel();
-    keepTask(new TextDecoder().decode(bytes), builtInId);
+    this.keptFile = inLesson ? null : new TextDecoder().decode(bytes);
+    if (inLesson) forgetTask();
+    else keepTask(this.keptFile, builtInId, attempts);
     this.opened(this.task);
     return true;
   }
@@ -84,6 +115,8 @@ export class TaskMode {
   close() {
     this.task = null;
     this.builtInId = null;
+    this.keptFile = null;
+    this.help.hide();
     this.changed();
     this.drawing.closeTask();
     this.panel.hidden = true;
@@ -132,12 +165,24 @@ export class TaskMode {
         extra: judgement.extra,
         cell: judgement.cell,
       });
-      if (judgement.matches && this.builtInId && !this.solved.has(this.builtInId)) {
-        this.solved.add(this.builtInId);
-        this.fillMenu();
-      }
+      this.counted(judgement.matches);
     }
     this.verdictShownAt = performance.now();
+  }
+
+  // A verdict on a picture: a match ticks the task, anything else is one more attempt.
+  counted(matches) {
+    const id = this.task.id || this.builtInId;
+    if (matches && id && !this.solved.has(id)) {
+      this.solved.add(id);
+      this.fillMenu();
+    }
+    if (!matches) {
+      ++this.attempts;
+      this.help.attempted(this.attempts);
+      if (this.keptFile !== null) keepTask(this.keptFile, this.builtInId, this.attempts);
+    }
+    this.judged?.({ matches, attempts: this.attempts });
   }
 
   say([key, values]) {
@@ -148,6 +193,7 @@ export class TaskMode {
   relabel() {
     this.fillMenu();
     this.verdictView.relabel();
+    this.help.relabel();
     if (!this.task) return;
     this.title.textContent = t("taskNamed", { title: inCurrentLanguage(this.task.title) });
     this.instruction.textContent = inCurrentLanguage(this.task.instruction);

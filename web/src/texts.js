@@ -120,6 +120,77 @@ export const texts = {
       "The task is too big for a link ({kb} KB, 64 KB is the most). Download it as a file.",
       values,
     ),
+  // TRANSLATORS: in the task maker: the hints, one on each line, which the pupil opens one at a
+  // time after a picture that does not match.
+  taskHints: () => _("Hints, one on each line (the pupil opens them one at a time)"),
+  taskSolution: () => _("Put the program in the task as its solution"),
+  taskSolutionAfter: () => _("shown after this many attempts:"),
+  taskSolutionWarning: () =>
+    _(
+      "Anyone who opens the task's file or link can read the solution in it, even before " +
+        "it is shown.",
+    ),
+  nextHint: (values) =>
+    // TRANSLATORS: the button that opens the next of a task's hints: "Hint 1 of 3". Choose the
+    // plural form by {count}.
+    _n("Hint {number} of {count}", "Hint {number} of {count}", values.count, values),
+  // TRANSLATORS: a hint opened, numbered.
+  hintOpened: (values) => _("Hint {number}: {hint}", values),
+  showSolution: () => _("Show the solution"),
+  // TRANSLATORS: the menu's group of the built-in lessons.
+  lessons: () => _("Lessons"),
+  // TRANSLATORS: the heading of lesson mode.
+  lessonNamed: (values) => _("Lesson: {title}", values),
+  // TRANSLATORS: how many of the lesson's tasks are solved: "3 of 8". Choose the plural form by
+  // {count}.
+  lessonCount: (values) => _n("{solved} of {count}", "{solved} of {count}", values.count, values),
+  nextTask: () => _("Next task"),
+  leaveLesson: () => _("Leave the lesson"),
+  lessonLink: () => _("Link to the lesson"),
+  // TRANSLATORS: the button that downloads the lesson as a SCORM package for Moodle.
+  lessonMoodle: () => _("Download for Moodle"),
+  moodlePackageFailed: (values) =>
+    _("The package for Moodle cannot be made: {message}", values),
+  // TRANSLATORS: the button that prints the open lesson or task on paper, through the browser.
+  printWorksheet: () => _("Print worksheet"),
+  teachersCopyAbout: () =>
+    _(
+      "For the teacher: the worksheet of the open lesson or task, with the solutions its tasks " +
+        "hold.",
+    ),
+  printTeachersCopy: () => _("Print the teacher's copy"),
+  // The worksheet's own words, as turtle-render --worksheet prints them.
+  // TRANSLATORS: at the top of a pupil's worksheet, before the line for the pupil's name.
+  worksheetName: () => _("Name:"),
+  // TRANSLATORS: above the lines beside a task's picture, where the pupil writes.
+  worksheetProgram: () => _("Your program:"),
+  // TRANSLATORS: above the same lines in the teacher's copy, which holds the solution.
+  worksheetSolution: () => _("Solution:"),
+  worksheetNoSolution: () => _("This task holds no solution."),
+  worksheetTeachersCopy: () => _("Teacher's copy, with the solutions"),
+  worksheetScale: (values) =>
+    // TRANSLATORS: at the foot of each page, for the pupils; a step is the turtle's, f(1).
+    _(
+      "Each picture is printed {centimetres} cm wide: 1 mm is {per_millimetre} steps " +
+        "of the turtle, and the grid's squares are {grid} steps across. The turtle starts " +
+        "where the middle lines cross, heading where the triangle points.",
+      values,
+    ),
+  lessonLinkMade: () => _("The lesson's link is on the clipboard and in the field below."),
+  lessonLinkMadeNoClipboard: () =>
+    _("The lesson's link is in the field below: copy it from there."),
+  lessonTooLong: (values) =>
+    _(
+      "The lesson is too big for a link ({kb} KB, 64 KB is the most), so it is downloaded as a " +
+        "file.",
+      values,
+    ),
+  lessonBroken: (values) =>
+    _("The lesson cannot be opened: {message}", {
+      message: values.errors[language] ?? values.errors.en,
+    }),
+  lessonLinkBroken: () =>
+    _("The lesson link is damaged or from a newer version. No lesson can be read from it."),
   taskNeedsTitle: () => _("Write the task's title."),
   taskBlank: () => _("The program draws nothing, so there is no picture for a task."),
   taskNotMade: (values) => _("The task could not be made: {message}", values),

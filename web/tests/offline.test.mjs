@@ -138,11 +138,19 @@ test("the build fails rather than leave a file out of the offline copy", async (
   writeFileSync(join(folder, "picture.png"), Buffer.alloc(100));
   writeFileSync(join(folder, "sub", "app.webmanifest"), "{}\n");
   const made = await writeOfflineCopy(folder);
-  assert.equal(made.count, 3);
+  assert.equal(made.count, 4);
   const listed = readFileSync(join(folder, "service-worker.js"), "utf8");
-  for (const file of ["index.html", "picture.png", "sub/app.webmanifest"]) {
+  for (const file of ["index.html", "picture.png", "sub/app.webmanifest", "page-files.json"]) {
     assert.ok(listed.includes(`"url":"${file}"`), file);
   }
+  // The same files, and the service worker, for the page's package for Moodle.
+  assert.deepEqual(JSON.parse(readFileSync(join(folder, "page-files.json"), "utf8")), [
+    "index.html",
+    "page-files.json",
+    "picture.png",
+    "service-worker.js",
+    "sub/app.webmanifest",
+  ]);
 
   writeFileSync(join(folder, "service-worker.js"), "precache(self.__WB_MANIFEST);\n");
   writeFileSync(join(folder, "engine.wasm"), Buffer.alloc(3 * 1024 * 1024));

@@ -20,6 +20,7 @@ function required(name) {
 export const pageFolder = () => required("TURTLEDRAW_WEB");
 export const turtleRender = () => required("TURTLE_RENDER");
 export const makeProgram = () => required("MAKE_PROGRAM");
+export const judgePrintedTarget = () => required("JUDGE_PRINTED_TARGET");
 
 // Launches no network of its own: Debian's chromium, no browser download, nothing fetched.
 // The page is served from folder, on a port of its own unless one is given.
@@ -94,6 +95,29 @@ export async function setMoveLimit(page, limit) {
 export async function drawAndWait(page, timeout = 60_000) {
   await page.click("#draw");
   await page.waitForSelector("body[data-state=idle]", { timeout });
+}
+
+// Draws the program from a cleared picture with a task open; resolves with the verdict's kind
+// (its data-verdict: verdictMatches, diagnosis, verdictNeedsClear...).
+export async function verdictOf(page, program) {
+  await page.click("#clear");
+  await setProgram(page, program);
+  await drawAndWait(page);
+  await page.waitForSelector("#verdict:not([hidden])");
+  return page.$eval("#verdict", (verdict) => verdict.dataset.verdict);
+}
+
+// Waits until the task of the title is open.
+export async function waitForTask(page, title) {
+  await page.waitForFunction(
+    (title) => document.getElementById("task-title").textContent === title,
+    `Úloha: ${title}`,
+  );
+}
+
+export async function reloadPage(page) {
+  await page.reload();
+  await page.waitForFunction(() => window.turtledraw?.ready);
 }
 
 // The picture as the page shows it: RGBA bytes read back from its canvas.

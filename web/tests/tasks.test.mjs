@@ -160,7 +160,7 @@ test("the built page holds the task files but none of the reference programs", a
     }
   }
   const { page } = await openPage(session);
-  const titles = await page.$$eval("#tasks option", (options) =>
+  const titles = await page.$$eval("#tasks > option", (options) =>
     options.slice(1).map((option) => option.textContent),
   );
   assert.deepEqual(titles, tasks.map((task) => task.title.cs));

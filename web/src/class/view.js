@@ -15,6 +15,7 @@ import { labelCard, pupilCard } from "./pupil-card.js";
 import { pupilRecord, shownVerdict } from "./pupil-records.js";
 import { Checking } from "../checking.js";
 import { currentLanguage, inCurrentLanguage, t } from "../texts.js";
+import { mayKeep } from "../browser-storage.js";
 
 const ORDER_KEY = "turtledraw.classOrder";
 
@@ -25,6 +26,7 @@ const checksOf = (reports) =>
   Object.fromEntries(Object.entries(reports).map(([code, report]) => [code, report.sources[0]]));
 
 function keptOrder() {
+  if (!mayKeep) return CLASS_ORDERS[0];
   try {
     const kept = localStorage.getItem(ORDER_KEY);
     return CLASS_ORDERS.includes(kept) ? kept : CLASS_ORDERS[0];
@@ -96,7 +98,7 @@ export class ClassView {
     this.orderChoice.value = keptOrder();
     this.orderChoice.addEventListener("change", () => {
       try {
-        localStorage.setItem(ORDER_KEY, this.orderChoice.value);
+        if (mayKeep) localStorage.setItem(ORDER_KEY, this.orderChoice.value);
       } catch {
         // A browser that keeps nothing still orders the grid as chosen.
       }
