@@ -386,7 +386,12 @@ async function start() {
   $("tasks").addEventListener("change", () => opening.openFromMenu());
   $("close-task").addEventListener("click", () => taskMode.close());
   $("make-task").addEventListener("click", () => taskMaker.show());
-  $("class-open").addEventListener("click", () => classView.show(drawing.openTask));
+  $("class-open").addEventListener("click", () =>
+    classView.show(
+      drawing.openTask,
+      lessonMode.isOpen() ? { bytes: encoder.encode(lessonMode.file), name: "lesson" } : null,
+    ),
+  );
   $("language").addEventListener("change", changeLanguage);
   document.addEventListener("keydown", keyPressed);
   // A link pasted into the address bar of an open page.

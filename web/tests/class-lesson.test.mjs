@@ -79,22 +79,18 @@ async function dropFiles(page, files) {
   await page.dispatchEvent("#class-view", "drop", { dataTransfer: transfer });
 }
 
-test("a class's ZIP dropped with a lesson: a table of pupils and tasks, as turtle-render tells it", async () => {
-  const { page, errors } = await openPage(session, { viewport: { width: 1366, height: 657 } });
-  await page.selectOption("#tasks", "house");
-  await page.waitForSelector("body[data-task=open]");
-  await page.click("#class-open");
-  await page.waitForSelector("#class-view[open]");
-  await dropFiles(page, [
-    { bytes: [...readFileSync(join(folder, "7A.zip"))], name: "7A.zip" },
-    { bytes: [...readFileSync(join(folder, "shapes.lesson"))], name: "shapes.lesson" },
-  ]);
+// The view's table, row by row, once the class is judged.
+async function shownTable(page) {
   await page.waitForFunction(() =>
     document.getElementById("class-status").textContent.startsWith("Hotovo"),
   );
-  const shown = await page.$$eval("#class-lesson tr", (rows) =>
+  return page.$$eval("#class-lesson tr", (rows) =>
     rows.map((row) => [...row.cells].map((cell) => cell.textContent)),
   );
+}
+
+// The table as turtle-render tells it, and as it must read.
+function assertTable(shown) {
   const native = nativeTable();
   assert.deepEqual(shown[0], ["Žák", ...native.tasks.map((task) => task.title), "Vyřešeno"]);
   assert.deepEqual(
@@ -110,10 +106,35 @@ test("a class's ZIP dropped with a lesson: a table of pupils and tasks, as turtl
     ["Malá Anna (101)", "✓", "zrcadlově", "✓", "2/3"],
     ["Vlk Petr (102)", "✓", "žádný soubor", "žádný soubor", "1/3"],
   ]);
+}
+
+const zipFile = () => ({ bytes: [...readFileSync(join(folder, "7A.zip"))], name: "7A.zip" });
+const lessonBytes = () => [...readFileSync(join(folder, "shapes.lesson"))];
+
+test("a class's ZIP dropped with a lesson: a table of pupils and tasks, as turtle-render tells it", async () => {
+  const { page, errors } = await openPage(session, { viewport: { width: 1366, height: 657 } });
+  await page.selectOption("#tasks", "house");
+  await page.waitForSelector("body[data-task=open]");
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  await dropFiles(page, [zipFile(), { bytes: lessonBytes(), name: "shapes.lesson" }]);
+  assertTable(await shownTable(page));
   assert.equal(await page.isHidden("#class-grid"), true);
   // the table fits the screen the view is made for
   const box = await page.locator("#class-lesson").boundingBox();
   assert.ok(box.y + box.height <= 657 && box.width <= 1366, JSON.stringify(box));
+  assert.deepEqual(errors, []);
+});
+
+test("in lesson mode the class is judged against the lesson open in the page", async () => {
+  const { page, errors } = await openPage(session, { viewport: { width: 1366, height: 657 } });
+  const lesson = { name: "shapes.lesson", mimeType: "application/json" };
+  await page.setInputFiles("#open-file", { ...lesson, buffer: Buffer.from(lessonBytes()) });
+  await page.waitForSelector("#lesson:not([hidden])");
+  await page.click("#class-open");
+  await page.waitForSelector("#class-view[open]");
+  await dropFiles(page, [zipFile()]);
+  assertTable(await shownTable(page));
   assert.deepEqual(errors, []);
 });
 

@@ -52,6 +52,7 @@ export class ClassView {
     this.checking = new Checking(compiled);
     this.open = open;
     this.taskFile = null;
+    this.lessonFile = null;
     this.task = null;
     this.opening = Promise.resolve();
     // The class's results, a record per pupil judged so far (class/pupil-records.js), for the grid
@@ -110,9 +111,11 @@ export class ClassView {
     this.dialog.addEventListener("close", () => this.answerQuestion(false));
   }
 
-  // Shows the view for the task file open in the page ({ bytes, name }); a task other than the
-  // last one's starts with an empty grid.
-  async show(taskFile) {
+  // Shows the view for the task file open in the page ({ bytes, name }) and, in lesson mode, the
+  // lesson's file (likewise), against which the class is then judged; a task other than the last
+  // one's starts with an empty grid.
+  async show(taskFile, lessonFile = null) {
+    this.lessonFile = lessonFile;
     if (taskFile !== this.taskFile) {
       ++this.round;
       this.taskFile = taskFile;
@@ -190,11 +193,14 @@ export class ClassView {
     }
     await this.opening;
     if (round !== this.round || !this.task) return;
-    // A lesson file among the class's files: the class is judged against its tasks.
+    // A lesson file among the class's files, or else the lesson open in the page: the class is
+    // judged against its tasks.
     const lessonSource = sources.find(({ path }) => path.toLowerCase().endsWith(".lesson"));
-    if (lessonSource) {
-      const bytes = new Uint8Array(await lessonSource.file.arrayBuffer());
-      const read = await this.judging.lessonTasks({ bytes, name: lessonSource.path });
+    const lessonFile = lessonSource
+      ? { bytes: new Uint8Array(await lessonSource.file.arrayBuffer()), name: lessonSource.path }
+      : this.lessonFile;
+    if (lessonFile) {
+      const read = await this.judging.lessonTasks(lessonFile);
       if (round !== this.round) return;
       if (!read.ok) {
         this.say("taskBroken", { errors: read.errors ?? { en: read.engineFailed ?? "" } });
