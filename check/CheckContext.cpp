@@ -18,6 +18,9 @@ CheckContext::CheckContext(const std::string& source, const SourceMap& map)
 
 void CheckContext::Report(Finding finding, std::optional<std::uint64_t> origin) {
   if (Silenced) return;
+  for (const QuietStretch& quiet : Quiet) {
+    if (quiet.Holds(finding.Place)) return;
+  }
   const std::uint64_t word = origin.value_or(WordOffset);
   // What lies past the stop is checked all the same, and says that the run does not get there.
   if (ParenStop && !Finishing && word >= ParenStop->Offset) {

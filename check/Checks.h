@@ -28,8 +28,9 @@ bool CheckOtherWordRunsAsCommand(CheckContext& cx);
 // line, words for people. Its sentence quotes the line as {word}.
 std::optional<WordAdvice> AdviceForLine(const std::string& text);
 // What to write for a word of letters followed by a number ("fd", "100": "f(100)"), where that
-// is known.
-std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number);
+// is known; a colour's three numbers, where it has them ("0,0,255"), are kept.
+std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number,
+                                          const std::string& colourNumbers = "");
 // Two or more words of at least two letters each, with a blank between: words for people.
 bool IsPlainWords(const std::string& text);
 // The note of a command that found no number of its own and took the last one read.
@@ -49,6 +50,9 @@ void MissingCloseParen(CheckContext& cx, const Span& command);
 Message MarkForOpenParenMessage();
 void ReportUnclosedEnd(CheckContext& cx);
 void ReportPendingParens(CheckContext& cx, bool stopped);
+void NoteSpareParen(CheckContext& cx, const NumberRead& number);
+void CountPassedOverParens(CheckContext& cx, const RunContext& run);
+void ReportSpareParens(CheckContext& cx, bool ranToEnd);
 
 // Blocks: if and braces (Blocks.cpp).
 void CheckIfBlock(CheckContext& cx);
@@ -59,6 +63,7 @@ void FollowBraces(CheckContext& cx);
 void ReportOpenBraces(CheckContext& cx, bool ranToEnd);
 
 // Colours (Colours.cpp).
+bool CheckColourSeparators(CheckContext& cx);
 void CheckColour(CheckContext& cx);
 
 // Numbers (Numbers.cpp, AfterNumber.cpp).

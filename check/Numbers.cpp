@@ -1,5 +1,6 @@
 // A command's numbers: one missing, one written octal or too big, and what the rest of a
 // mistake did once the run read it as the next word.
+#include <algorithm>
 #include <cctype>
 
 #include "CheckText.h"
@@ -96,9 +97,24 @@ void CheckMissingNumber(CheckContext& cx, const RunContext& run) {
                                           .With("number", last));
     return cx.Report(std::move(finding));
   }
-  Finding finding = cx.At(
-      word, FindingKind::MissingNumber,
-      Msg("'{word}' has no number: write one in its brackets.").With("word", Shortened(word.Text)));
+  // The command glued to its number with no "(" ("f80)"): the word is all one, with no number.
+  const std::string letters(CommandPrefix(cx.Word));
+  const std::string digits = word.Text.substr(std::min(letters.size(), word.Text.size()));
+  const bool glued =
+      !letters.empty() && word.Text.starts_with(letters) && LooksLikeNumber(digits) &&
+      std::all_of(digits.begin() + 1, digits.end(),
+                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  // The ")" after it is the command's own: the span takes it in, so that the hint writes it.
+  const Span span = glued && cx.Bytes->Read(word.SourceOffset + word.Text.size(), 1) == ")"
+                        ? Span{word.SourceOffset, word.Place, word.Text + ")"}
+                        : word;
+  Finding finding = glued ? cx.At(span, FindingKind::MissingOpenParen,
+                                  Msg("'{word}' has no '(' before its number: write {hint}.")
+                                      .With("hint", letters + "(" + digits + ")"))
+                          : cx.At(word, FindingKind::MissingNumber,
+                                  Msg("'{word}' has no number: write one in its brackets."));
+  finding.Text.With("word", Shortened(word.Text));
+  if (glued) finding.Hint = letters + "(" + digits + ")";
   finding.Note = cx.NoteAt(word, LastNumberAgainMessage().With("number", last));
   cx.Report(std::move(finding));
 }

@@ -94,6 +94,7 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
 void ProgramCheck::Finish() {
   if (cx_.LeftOverFinding) CompleteLeftOver(cx_, nullptr);
   ReportPendingParens(cx_, false);
+  ReportSpareParens(cx_, outcome_.Stop == RunEnd::End && !cx_.ParenStop);
   ReportUnclosedEnd(cx_);
   cx_.Finishing = true;
   ReportStop(cx_);

@@ -22,6 +22,43 @@ std::optional<std::string> PassedOverByIf(const std::string& text) {
   return "if(0){ " + text + " }";
 }
 
+// The first letter of a two-letter command alone before its "(": "r(90)" for ri(90), and
+// "i(0)" before a "{" for if(0). A block after if is meant to be passed over or run as a
+// whole, so the words in it are this finding's and say nothing of their own.
+std::optional<WordAdvice> OneLetterForTwo(CheckContext& cx, const Span& span,
+                                          const std::string& rest) {
+  if ((cx.Word != "r" && cx.Word != "i") || rest.size() < 2 || rest[1] != '(') return std::nullopt;
+  const std::string number = NumberAfterLetters(rest);
+  if (cx.Word == "r") {
+    const std::string hint = "ri(" + (number.empty() ? "90" : number) + ")";
+    return WordAdvice{
+        FindingKind::UnknownWord,
+        Msg("'{word}' is not a command: to turn right, write {hint}.").With("hint", hint), hint};
+  }
+  const std::size_t close = rest.find(')');
+  const std::size_t brace =
+      close == std::string::npos ? close : rest.find_first_not_of(" \t", close + 1);
+  if (number.empty() || brace == std::string::npos || rest[brace] != '{') return std::nullopt;
+  // The block up to its "}", which the run reads as words of their own.
+  const std::string after = cx.Bytes->Read(span.SourceOffset + brace, 4096);
+  std::uint64_t line = span.Place.Line, column = span.Place.Column + brace, depth = 0;
+  const std::pair<std::uint64_t, std::uint64_t> from{line, column};
+  for (const char c : after) {
+    depth += c == '{';
+    if (c == '}' && --depth == 0) {
+      cx.Quiet.push_back({from, {line, column}});
+      break;
+    }
+    column = c == '\n' ? 0 : column;
+    line += c == '\n';
+    ++column;
+  }
+  const std::string hint = "if(" + number + ")";
+  return WordAdvice{
+      FindingKind::UnknownWord,
+      Msg("'{word}' is not a command: before a block, write {hint}.").With("hint", hint), hint};
+}
+
 }  // namespace
 
 // A sentence of two findings, written once.
@@ -29,10 +66,12 @@ Message LastNumberAgainMessage() {
   return Msg("It uses {number} again, the last number read.");
 }
 
-std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number) {
-  if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number,
+                                          const std::string& colourNumbers) {
+  if (const auto advice = AdviceForWord(letters, number, colourNumbers); advice && advice->Hint) {
     return advice->Hint;
   }
+  if (letters == "c" && !colourNumbers.empty()) return "c(" + colourNumbers + ")";
   if (!number.empty() && letters == CommandPrefix(letters)) return letters + "(" + number + ")";
   return std::nullopt;
 }
@@ -165,6 +204,10 @@ void CheckUnknownWord(CheckContext& cx) {
   }
   const std::string letters = FoldedLetters(text);
   const std::string number = NumberAfterLetters(rest);
+  const WrittenNumbers written = ColourNumbersAfterLetters(rest);
+  const std::string colourNumbers =
+      written.Count == 3 ? written.Numbers[0] + "," + written.Numbers[1] + "," + written.Numbers[2]
+                         : "";
   // A hint with its number replaces the word with the "(...)" after it on its line.
   auto withParentheses = [&](Finding finding) {
     const Span command = cx.CommandSpan(cx.WordOffset);
@@ -207,7 +250,7 @@ void CheckUnknownWord(CheckContext& cx) {
   }
   if (std::isupper(static_cast<unsigned char>(text[0]))) {
     std::optional<std::string> hint;
-    if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+    if (const auto advice = AdviceForWord(letters, number, colourNumbers); advice && advice->Hint) {
       hint = advice->Hint;
     } else if (const std::string command(CommandPrefix(letters)); !command.empty()) {
       hint = number.empty() ? command : command + "(" + number + ")";
@@ -219,7 +262,7 @@ void CheckUnknownWord(CheckContext& cx) {
                     hint);
     }
   }
-  if (const auto advice = AdviceForWord(letters, number)) {
+  if (const auto advice = AdviceForWord(letters, number, colourNumbers)) {
     return report(advice->Kind, advice->Text, advice->Hint);
   }
   if (text.find('=') != std::string::npos) {
@@ -234,6 +277,9 @@ void CheckUnknownWord(CheckContext& cx) {
                   Msg("The digit 1 stands for the letter l: write {command}.")
                       .With("command", "l(" + (turn.empty() ? "90" : turn) + ")"),
                   "l");
+  }
+  if (const auto shortCommand = OneLetterForTwo(cx, span, rest)) {
+    return report(FindingKind::UnknownWord, std::move(shortCommand->Text), shortCommand->Hint);
   }
   if (LooksLikeNumber(cx.Word)) {
     return report(FindingKind::UnknownWord, Msg("'{word}' is a number with no command before it."),
