@@ -150,10 +150,11 @@ class CheckContext {
   bool OffPicture = false;
   std::uint64_t DrawingMoves = 0;
   std::optional<Span> FirstMove;
-  std::optional<std::uint64_t> LastPenUp;  // where the last p that lifted the pen was read
-  std::int32_t LastPenUpWidth = 0;         // and the number it took
-  bool LastPenUpExplained = false;         // and whether a finding on it tells why
-  std::optional<std::uint64_t> LastWhite;  // where the last c that made the pen white was read
+  std::optional<std::uint64_t> FirstPenDown;  // where the first p that put the pen down was read
+  std::optional<std::uint64_t> LastPenUp;     // where the last p that lifted the pen was read
+  std::int32_t LastPenUpWidth = 0;            // and the number it took
+  bool LastPenUpExplained = false;            // and whether a finding on it tells why
+  std::optional<std::uint64_t> LastWhite;     // where the last c that made the pen white was read
   bool NothingDrawnSaid = false;
 };
 

@@ -1017,6 +1017,15 @@ const FindingCase kFindingCases[] = {
                 "",
                 "f(-10)",
                 2},
+    // The pen put down only after every move: the first move keeps its text, the p before it.
+    FindingCase{"f(100)\nl(90)\nf(50)\np(2)\n",
+                {1, 1, 6},
+                FindingKind::NothingDrawn,
+                "The pen goes down after the moves, on line 4: put p(2) before them.",
+                "Pero se položí až po pohybech, na řádku 4: dej p(2) před ně.",
+                "So every move is made with the pen up, and nothing is drawn.",
+                "p(2) f(100)",
+                1},
     // A ")" too many, said once for all of them.
     FindingCase{"p(2)\nf(100))\nl(90)\n",
                 {2, 7, 7},
@@ -1162,6 +1171,7 @@ const std::string kCleanLayouts[] = {
     "p(1) forwardforwardforwardforwardforward(10) righteous(90) f(10)",
     "p(1) f(10)\n\n\n",
     "p(2) c( 255 , 0 , 0 ) c(0,\t128,0) f(10) ri(90) f(10)",
+    "f(0) p(2) f(10) p(0) f(20) p(3)",
     "p(2) if(0){ (a note) } f(10) if(1){ f(10) } f(5) ))",
     "p(1)\nf(300)\nf(300)\nri(180)\nf(600)\n"};
 
