@@ -207,8 +207,8 @@ void CountPassedOverParens(CheckContext& cx, const RunContext& run) {
   }
 }
 
-// The spare ")" of a run that got to its end with more ")" than words: one too many each (as
-// many as there are more), the first saying where the others are. A ")" after another that
+// The spare ")" of a run that got to its end with more ")" than words: one too many each, as
+// many as there are more. A ")" after another that
 // stands for a word lost elsewhere (a brace, a word that is no command) is no spare.
 void ReportSpareParens(CheckContext& cx, bool ranToEnd) {
   if (cx.SpareParens.empty() || !ranToEnd || !cx.Bytes->Available()) return;
@@ -222,26 +222,12 @@ void ReportSpareParens(CheckContext& cx, bool ranToEnd) {
   parens -= std::min(parens, cx.PassedOverParens);
   if (parens <= cx.WordsRead) return;
   cx.SpareParens.resize(std::min<std::uint64_t>(cx.SpareParens.size(), parens - cx.WordsRead));
-  const Span& first = cx.SpareParens.front();
-  Finding finding =
-      cx.At(first, FindingKind::ExtraParen, Msg("This ')' is one too many: delete it."));
-  finding.Hint = "";
-  finding.Note = cx.NoteAt(first, Msg("Here it changes nothing, but it lets the program run past a "
-                                      "')' missing elsewhere."));
-  if (cx.SpareParens.size() > 1) {
-    std::string lines;
-    for (std::size_t i = 1; i < cx.SpareParens.size() && i < 6; ++i) {
-      lines += (i > 1 ? ", " : "") + std::to_string(cx.SpareParens[i].Place.Line);
-    }
-    if (cx.SpareParens.size() > 6) lines += ", ...";
-    finding.Note = cx.NoteAt(
-        first, MsgPlural("Here it changes nothing, but it lets the program run past a ')' missing "
-                         "elsewhere. There is one too many on line {lines} too.",
-                         "Here it changes nothing, but it lets the program run past a ')' missing "
-                         "elsewhere. There are {count} more, on lines {lines}.",
-                         cx.SpareParens.size() - 1)
-                   .With("lines", lines)
-                   .With("count", static_cast<std::int64_t>(cx.SpareParens.size() - 1)));
+  for (const Span& spare : cx.SpareParens) {
+    Finding finding =
+        cx.At(spare, FindingKind::ExtraParen, Msg("This ')' is one too many: delete it."));
+    finding.Hint = "";
+    finding.Note = cx.NoteAt(spare, Msg("Here it changes nothing, but it lets the program run "
+                                        "past a ')' missing elsewhere."));
+    cx.Report(std::move(finding));
   }
-  cx.Report(std::move(finding));
 }

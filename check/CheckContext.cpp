@@ -40,7 +40,8 @@ void CheckContext::AddCause(CauseKind kind, const std::string& text, std::uint64
 }
 
 Finding CheckContext::At(const Span& span, FindingKind kind, Message text) const {
-  return {PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt};
+  return {
+      PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt, {}};
 }
 
 FindingNote CheckContext::NoteAt(const Span& span, Message text) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Checks.h"
+#include "Repeats.h"
 #include "RunContext.h"
 
 ProgramCheck::ProgramCheck(std::string source, const SourceMap& map, FindingSink& sink)
@@ -19,6 +20,7 @@ SourceLineLookup ProgramCheck::SourceLines() const {
 }
 
 void ProgramCheck::Flush() {
+  cx_.Reported -= FoldRepeats(cx_.Held);
   for (const HeldFinding& held : cx_.Held) sink_.Add(held.Found);
   cx_.Held.clear();
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "Language.h"
+#include "Repeats.h"
 #include "support/TestCatalogues.h"
 
 #include "TurtleRun.h"
@@ -164,12 +165,16 @@ TEST_P(FindingTable, EverySentenceComesFromTheCatalogue) {
 // where two spans overlap.
 std::optional<std::string> WithHintsApplied(const std::string& source,
                                             const std::vector<Finding>& findings) {
-  std::vector<const Finding*> hinted;
+  // Every place of a finding with its own hint, its repeats' among them.
+  std::vector<RepeatPlace> hinted;
   for (const Finding& finding : findings) {
-    if (finding.Hint) hinted.push_back(&finding);
+    if (finding.Hint) hinted.push_back({finding.Place, finding.Hint});
+    for (const RepeatPlace& repeat : finding.Repeats) {
+      if (repeat.Hint) hinted.push_back(repeat);
+    }
   }
-  std::sort(hinted.begin(), hinted.end(), [](const Finding* a, const Finding* b) {
-    return std::pair(a->Place.Line, a->Place.Column) > std::pair(b->Place.Line, b->Place.Column);
+  std::sort(hinted.begin(), hinted.end(), [](const RepeatPlace& a, const RepeatPlace& b) {
+    return std::pair(a.Place.Line, a.Place.Column) > std::pair(b.Place.Line, b.Place.Column);
   });
   std::vector<std::string> lines;
   for (std::size_t start = 0;;) {
@@ -178,15 +183,15 @@ std::optional<std::string> WithHintsApplied(const std::string& source,
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  const Finding* later = nullptr;
-  for (const Finding* finding : hinted) {
-    const FindingPlace& place = finding->Place;
+  const RepeatPlace* later = nullptr;
+  for (const RepeatPlace& finding : hinted) {
+    const FindingPlace& place = finding.Place;
     if (later && later->Place.Line == place.Line && later->Place.Column <= place.EndColumn) {
       return std::nullopt;
     }
     std::string& line = lines.at(place.Line - 1);
-    line.replace(place.Column - 1, place.EndColumn - place.Column + 1, *finding->Hint);
-    later = finding;
+    line.replace(place.Column - 1, place.EndColumn - place.Column + 1, *finding.Hint);
+    later = &finding;
   }
   std::string mended;
   for (std::size_t i = 0; i < lines.size(); ++i) mended += (i ? "\n" : "") + lines[i];
@@ -548,7 +553,7 @@ const FindingCase kFindingCases[] = {
                 "'（' (U+FF08) vypadá jako '(', ale je to jiný znak: napiš '('.",
                 "So 'f（100）' does not do what it shows.",
                 "(",
-                2},
+                1},
     FindingCase{std::string("p\x00(\x00"
                             "1\x00)\x00",
                             8),
@@ -625,7 +630,7 @@ const FindingCase kFindingCases[] = {
                 "Program nemá žádnou ')', takže se nic neprovede: piš příkazy jako f(100).",
                 "The program carries out one word for each ')' it has.",
                 std::nullopt,
-                3},
+                2},
     FindingCase{"p(1) if(1){ f(10) } f(20)",
                 {1, 19, 19},
                 FindingKind::ParenCountStop,
@@ -1036,14 +1041,6 @@ const FindingCase kFindingCases[] = {
                 "elsewhere.",
                 "",
                 1},
-    FindingCase{"p(2)\nf(100))\nl(90) )\nf(10))\n",
-                {2, 7, 7},
-                FindingKind::ExtraParen,
-                "This ')' is one too many: delete it.",
-                "Tahle ')' je navíc: smaž ji.",
-                "There are 2 more, on lines 3, 4.",
-                "",
-                1},
     FindingCase{"p(1) f(1)}f(2))",
                 {1, 10, 10},
                 FindingKind::StrayBrace,
@@ -1148,6 +1145,85 @@ TEST(ProgramCheck, SourceLinesAreTheLinesAsWritten) {
   EXPECT_EQ(lines(3), "f(5)");
   EXPECT_EQ(lines(9), std::nullopt);
 }
+
+// The same slip at many places is one finding at the first, with every later place and its own
+// hint, and a sentence that says how many more and where; different mistakes stay apart.
+struct RepeatCase {
+  std::string source;
+  FindingKind kind;
+  std::uint64_t line;                      // of the finding
+  std::vector<std::uint64_t> repeatLines;  // of its later places
+  std::vector<std::string> repeatHints;    // what each later place is hinted
+  std::string repeats;                     // the sentence on them, "" for none
+  std::size_t count;                       // all findings of the program
+};
+
+const RepeatCase kRepeatCases[] = {
+    {"p(2)\nf(100)\nri(144\xC2\xB0)\nf(100)\nri(144\xC2\xB0)\nf(100)\nri(144\xC2\xB0)\n"
+     "f(100)\n",
+     FindingKind::UnitAfterNumber,
+     3,
+     {5, 7},
+     {"", ""},
+     "The same 2 times more, on lines 5, 7: the fix mends them all.",
+     1},
+    {"p(2)\nf(70,7)\nl(90)\nf(50,5)\n",
+     FindingKind::DecimalNumber,
+     2,
+     {4},
+     {"50"},
+     "The same once more, on line 4: the fix mends both.",
+     1},
+    {"p(2)\nf(10)\nr(90)\nf(10)\nr(90)\nf(10)\nr(120)\nf(10)\n",
+     FindingKind::UnknownWord,
+     3,
+     {5, 7},
+     {"ri(90)", "ri(120)"},
+     "The same 2 times more, on lines 5, 7: the fix mends them all.",
+     1},
+    {"p(2)\nf(100))\nl(90) )\nf(10))\n",
+     FindingKind::ExtraParen,
+     2,
+     {3, 4},
+     {"", ""},
+     "The same 2 times more, on lines 3, 4: the fix mends them all.",
+     1},
+    // Two words that are no command, with nothing to write: two mistakes.
+    {"p(2)\nxyz(1)\nabc(1)\nf(10)))\n", FindingKind::UnknownWord, 2, {}, {}, "", 2},
+    {"p(2)\nxyz(1)\nf(10)\nxyz(1)\nf(10)))\n",
+     FindingKind::UnknownWord,
+     2,
+     {4},
+     {},
+     "The same once more, on line 4.",
+     1},
+};
+
+class RepeatTable : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatTable, SameSlipIsOneFindingWithEveryPlace) {
+  const RepeatCase& c = GetParam();
+  const Checked checked = Check(c.source);
+  const std::string listed = Listed(checked.findings);
+  EXPECT_EQ(checked.findings.size(), c.count) << listed;
+  EXPECT_EQ(checked.reported, static_cast<int>(checked.findings.size()));
+  const auto found = std::find_if(checked.findings.begin(), checked.findings.end(),
+                                  [&](const Finding& f) { return f.Kind == c.kind; });
+  ASSERT_NE(found, checked.findings.end()) << listed;
+  EXPECT_EQ(found->Place.Line, c.line) << listed;
+  std::vector<std::uint64_t> lines;
+  std::vector<std::string> hints;
+  for (const RepeatPlace& repeat : found->Repeats) {
+    lines.push_back(repeat.Place.Line);
+    if (repeat.Hint) hints.push_back(*repeat.Hint);
+  }
+  EXPECT_EQ(lines, c.repeatLines) << listed;
+  EXPECT_EQ(hints, c.repeatHints) << listed;
+  EXPECT_EQ(found->Repeats.empty() ? "" : Format(RepeatsMessage(*found), {}), c.repeats);
+  ExpectHintsMend(c.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, RepeatTable, testing::ValuesIn(kRepeatCases));
 
 // Programs laid out unusually, and other turtle languages' words that run as meant.
 class CleanTable : public testing::TestWithParam<std::string> {};
