@@ -97,8 +97,22 @@ void CheckMissingNumber(CheckContext& cx, const RunContext& run) {
                                           .With("number", last));
     return cx.Report(std::move(finding));
   }
-  // The command glued to its number with no "(" ("f80)"): the word is all one, with no number.
+  // A top row's key with Shift typed for "(" ("ri/90)"): the word is all one, with no number.
   const std::string letters(CommandPrefix(cx.Word));
+  if (!letters.empty() && word.Text.size() > letters.size() + 1 && word.Text.starts_with(letters) &&
+      IsBesideBracketKey(word.Text[letters.size()]) &&
+      std::isdigit(static_cast<unsigned char>(word.Text[letters.size() + 1]))) {
+    Span mark = word;
+    mark.Place.Column += letters.size();
+    mark.Text = word.Text.substr(letters.size(), 1);
+    Finding finding =
+        cx.At(mark, FindingKind::WrongParen, MarkForOpenParenMessage().With("mark", mark.Text));
+    finding.Hint = "(";
+    finding.Note = cx.NoteAt(
+        word, NoNumberFoundMessage().With("word", Shortened(word.Text)).With("number", last));
+    return cx.Report(std::move(finding));
+  }
+  // The command glued to its number with no "(" ("f80)"): the word is all one, with no number.
   const std::string digits = word.Text.substr(std::min(letters.size(), word.Text.size()));
   const bool glued =
       !letters.empty() && word.Text.starts_with(letters) && LooksLikeNumber(digits) &&

@@ -700,6 +700,24 @@ const FindingCase kFindingCases[] = {
                 "So 'riú90' is one word, and its number is lost.",
                 "(",
                 1},
+    // The top row's keys with Shift, and the keys beside the brackets', where "(" belongs.
+    FindingCase{"p(1)\nri/90)\nf(10)\n",
+                {2, 3, 3},
+                FindingKind::WrongParen,
+                "'/' stands where '(' belongs: write '('.",
+                "'/' je tam, kam patří '(': napiš '('.",
+                "So 'ri/90' finds no number and uses 1 again, the last number read.",
+                "(",
+                1},
+    FindingCase{"p(1)\nf=100)\nri\xC2\xB4"
+                "90)\nf(10)\n",
+                {2, 2, 2},
+                FindingKind::WrongParen,
+                "'=' stands where '(' belongs: write '('.",
+                "'=' je tam, kam patří '(': napiš '('.",
+                "So 'f=100' finds no number",
+                "(",
+                1},
     FindingCase{"p(1)\nf(100\xC2\xA7\nf(10))",
                 {2, 6, 7},
                 FindingKind::WrongParen,
@@ -1321,6 +1339,8 @@ const Mistake kMistakes[] = {
     {"ri(90)", "r(90)"},
     {"f(100)", "f100)"},
     {"f(100)", "f(100))"},
+    {"ri(90)", "ri/90)"},
+    {"f(100)", "f=100)"},
 };
 
 const char* const kCleanPrograms[] = {
