@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -1084,6 +1085,27 @@ TEST(FindingTableKinds, EveryKindHasARow) {
   for (const FindingCase& c : kFindingCases) rows.insert(c.kind);
   for (const FindingKindRow& row : FindingKinds()) {
     EXPECT_TRUE(rows.contains(row.Kind)) << row.Name;
+  }
+}
+
+// The sentences each kind gives, collected from every finding of the table: a sentence (its
+// id, as it stands in Msg(...) beside the code that makes it) is one kind's only, so that a kind
+// is found from its sentence and the sentence from its code, and each kind's row of the table
+// gives at least the sentence its own case shows.
+TEST(FindingTableKinds, EachSentenceIsOneKindsOnly) {
+  std::map<std::string, std::set<std::string>> kindsOfSentence;
+  std::map<FindingKind, std::set<std::string>> sentencesOfKind;
+  for (const FindingCase& c : kFindingCases) {
+    for (const Finding& finding : Check(c).findings) {
+      kindsOfSentence[finding.Text.Id].insert(KindName(finding.Kind));
+      sentencesOfKind[finding.Kind].insert(finding.Text.Id);
+    }
+  }
+  for (const auto& [sentence, kinds] : kindsOfSentence) {
+    EXPECT_EQ(kinds.size(), 1u) << sentence << ": " << testing::PrintToString(kinds);
+  }
+  for (const FindingKindRow& row : FindingKinds()) {
+    EXPECT_FALSE(sentencesOfKind[row.Kind].empty()) << row.Name;
   }
 }
 
