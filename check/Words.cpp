@@ -59,6 +59,29 @@ std::optional<WordAdvice> OneLetterForTwo(CheckContext& cx, const Span& span,
       Msg("'{word}' is not a command: before a block, write {hint}.").With("hint", hint), hint};
 }
 
+// A line of words for people (a task's text, a name) that begins with this word, however long
+// and whatever the run makes of its pieces: one finding for the whole line, whose hint passes
+// over all of it, letters whole. The line's later words are this finding's.
+bool WholeLineOfWords(CheckContext& cx, const Span& span) {
+  const std::uint64_t lineStart = cx.Map.LineStart(span.Place.Line).value_or(span.SourceOffset);
+  const std::string before = cx.Bytes->Read(lineStart, span.SourceOffset - lineStart);
+  if (before.find_first_not_of(" \t") != std::string::npos) return false;
+  std::string line = cx.Bytes->RestOfLine(span.SourceOffset, 4096);
+  while (!line.empty() && IsBlank(static_cast<unsigned char>(line.back()))) line.pop_back();
+  if (line.size() <= span.Text.size() || line.size() >= 4096) return false;
+  const std::optional<WordAdvice> advice = AdviceForLine(line);
+  if (!advice || advice->Kind != FindingKind::PlainWords || !advice->Hint) return false;
+  const Span whole{span.SourceOffset, span.Place, line};
+  Finding finding = cx.At(whole, advice->Kind, advice->Text);
+  finding.Text.With("word", Shortened(line));
+  finding.Hint = advice->Hint;
+  finding.Note = cx.SwallowedNote();
+  cx.Quiet.push_back({{span.Place.Line, span.Place.Column + 1},
+                      {span.Place.Line, span.Place.Column + line.size() - 1}});
+  cx.Report(std::move(finding));
+  return true;
+}
+
 }  // namespace
 
 // A sentence of two findings, written once.
@@ -234,6 +257,7 @@ void CheckUnknownWord(CheckContext& cx) {
                       "commands out."));
   }
   if (cx.Procedure && letters == "end" && text.size() == 3) return;
+  if (WholeLineOfWords(cx, span)) return;
   if (const auto advice = AdviceForLine(text)) {
     // Put inside if(0){ } only where it stands between commands: elsewhere it may be the rest
     // of a command ("c(#ff0000)" after a word that took the "c(").
@@ -253,7 +277,9 @@ void CheckUnknownWord(CheckContext& cx) {
     if (const auto advice = AdviceForWord(letters, number, colourNumbers); advice && advice->Hint) {
       hint = advice->Hint;
     } else if (const std::string command(CommandPrefix(letters)); !command.empty()) {
-      hint = number.empty() ? command : command + "(" + number + ")";
+      hint = command == "c" && !colourNumbers.empty() ? "c(" + colourNumbers + ")"
+             : number.empty()                         ? command
+                                                      : command + "(" + number + ")";
     }
     if (hint) {
       return report(FindingKind::CapitalLetters,

@@ -1005,6 +1005,21 @@ const FindingCase kFindingCases[] = {
                 "A letter with an accent counts as two",
                 std::nullopt,
                 2},
+    // A task's text pasted above the program, however long: one finding for the whole line.
+    FindingCase{"\xC3\x9Akol 2: nakresli \xC4\x8Dtverec, st\xC4\x9Bny \xC4\x8D"
+                "ern\xC4\x9B, "
+                "strana 100.\np(2)\nf(100)\n",
+                {1, 1, 55},
+                FindingKind::PlainWords,
+                "'\xC3\x9Akol 2: nakresli \xC4\x8Dtver...' is not a command: put it inside "
+                "if(0){ }, or delete it.",
+                "'\xC3\x9Akol 2: nakresli \xC4\x8Dtver...' nen\xC3\xAD p\xC5\x99\xC3\xADkaz: "
+                "dej to dovnit\xC5\x99 if(0){ }, nebo to sma\xC5\xBE.",
+                "so the program stops early",
+                "if(0){ \xC3\x9Akol 2: nakresli \xC4\x8Dtverec, st\xC4\x9Bny \xC4\x8D"
+                "ern\xC4\x9B, "
+                "strana 100. }",
+                1},
     // A one-letter word whose letter begins a two-letter command; the block after an i is the
     // finding's, not words of their own.
     FindingCase{"p(2)\nr(90)\nf(100)\n",
