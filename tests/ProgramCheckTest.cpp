@@ -701,6 +701,15 @@ const FindingCase kFindingCases[] = {
                 "So 'riú90' is one word, and its number is lost.",
                 "(",
                 1},
+    // "(" for ")", Shift still held, at a line's end.
+    FindingCase{"p(1)\nf(100(\nri(90)\nf(10)\n",
+                {2, 6, 6},
+                FindingKind::WrongParen,
+                "'(' after 'f(100' stands where ')' belongs: write ')'.",
+                "'(' za 'f(100' je tam, kam patří ')': napiš ')'.",
+                "stops early, at 'f(10)' on line 4.",
+                ")",
+                1},
     // The top row's keys with Shift, and the keys beside the brackets', where "(" belongs.
     FindingCase{"p(1)\nri/90)\nf(10)\n",
                 {2, 3, 3},
@@ -1377,6 +1386,7 @@ const Mistake kMistakes[] = {
     {"f(100)", "f100)"},
     {"f(100)", "f(100))"},
     {"ri(90)", "ri/90)"},
+    {"f(100)", "f(100("},
     {"f(100)", "f=100)"},
 };
 
