@@ -26,7 +26,8 @@ enum class FindingKind : std::uint8_t {
   ColourSeparators,  // a colour's numbers apart by blanks, ";", "." or "/", or in "[ ]" or "{ }"
   MissingParen,      // a command whose ")" is missing (reported once the run shows it)
   MissingOpenParen,  // a command word whose "(" is missing: it runs into the next word
-  WrongParen,  // "]", ";", "}" or a key beside the brackets' (ú, ů, §, ¨) where a bracket belongs
+  WrongParen,  // "]", ";", "}", "(" for ")" or a key beside the brackets' (ú, ů, §, ¨, ´, ˇ) or
+               // of the top row (/, %, =) where a bracket belongs
   TypedWithoutShift,  // ě š č ř ž ý á í é where digits belong: the number row without Shift
   NoCalculating,      // a sum or 2e2 where a number belongs
   OctalNumber,        // a leading zero that makes a number octal and changes it
