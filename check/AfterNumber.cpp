@@ -28,6 +28,15 @@ Message MarkForCloseParenMessage() {
   return Msg("'{mark}' stands where ')' belongs: write ')'.");
 }
 
+}  // namespace
+
+// A sentence of two findings, written once.
+Message LetterOMessage() {
+  return Msg("'{word}' has the letter O where a zero belongs: write {meant}.");
+}
+
+namespace {
+
 // A sum written where a number belongs: the length of what follows the number's digits and the
 // sum's value ("720/8": "/8" and 90; "2e2": "e2" and 200).
 std::optional<std::pair<std::size_t, std::int64_t>> CalculationAfter(const std::string& number,
@@ -190,8 +199,7 @@ void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead&
     std::string meant = all;
     for (char& c : meant) c = (c == 'O' || c == 'o') ? '0' : c;
     finding.Kind = FindingKind::LetterInNumber;
-    finding.Text =
-        Msg("'{word}' has the letter O where a zero belongs: write {meant}.").With("meant", meant);
+    finding.Text = LetterOMessage().With("meant", meant);
     finding.Hint = meant.substr(written.Text.size());
   } else if (const auto sum = CalculationAfter(written.Text, rest)) {
     wholeNumber = true;

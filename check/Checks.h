@@ -73,6 +73,8 @@ void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead&
 void CheckDecimalComma(CheckContext& cx, const NumberRead& number);
 // A number with a leading 0, which makes it octal: write it without the 0.
 Message LeadingZeroMessage();
+// "'{word}' has the letter O where a zero belongs": the letter O typed for the digit 0.
+Message LetterOMessage();
 // The rest of a mistake has been read as the next word (or, with no run, never was).
 void CompleteLeftOver(CheckContext& cx, const RunContext* run);
 

@@ -89,12 +89,26 @@ void CheckMissingNumber(CheckContext& cx, const RunContext& run) {
     const Span command = cx.CommandSpan(cx.WordOffset);
     cx.NextIsLeftOver = true;
     cx.AddCause(CauseKind::Word, Shortened(command.Text), command.Place.Line);
+    const auto nameDoesNothing = [&] {
+      return Msg("It uses {number} again, the last number read, and the name does nothing.")
+          .With("number", last);
+    };
+    // The letter O alone for the digit 0 ("p(O)"): the number meant, not a name.
+    const std::size_t close = command.Text.find_first_of(")");
+    const std::size_t letter = command.Text.find('(') + 1;
+    if (close == letter + 1 && (command.Text[letter] == 'O' || command.Text[letter] == 'o')) {
+      const std::string meant = command.Text.substr(0, letter) + "0)";
+      Finding finding =
+          cx.At(command, FindingKind::LetterInNumber,
+                LetterOMessage().With("meant", meant).With("word", Shortened(command.Text)));
+      finding.Hint = meant;
+      finding.Note = cx.NoteAt(command, nameDoesNothing());
+      return cx.Report(std::move(finding));
+    }
     Finding finding = cx.At(command, FindingKind::NoVariables,
                             Msg("There are no variables: write a number in '{word}'.")
                                 .With("word", Shortened(command.Text)));
-    finding.Note = cx.NoteAt(command, Msg("It uses {number} again, the last number read, and the "
-                                          "name does nothing.")
-                                          .With("number", last));
+    finding.Note = cx.NoteAt(command, nameDoesNothing());
     return cx.Report(std::move(finding));
   }
   // A top row's key with Shift typed for "(" ("ri/90)"): the word is all one, with no number.

@@ -1074,6 +1074,15 @@ const FindingCase kFindingCases[] = {
                 "So every move is made with the pen up, and nothing is drawn.",
                 "p(2) f(100)",
                 1},
+    // The letter O alone for the digit 0: the number meant, not a name.
+    FindingCase{"p(2)\nf(10)\np(O)\nf(10)\nf(5))\n",
+                {3, 1, 4},
+                FindingKind::LetterInNumber,
+                "'p(O)' has the letter O where a zero belongs: write p(0).",
+                "'p(O)' má písmeno O místo nuly: napiš p(0).",
+                "It uses 10 again, the last number read, and the name does nothing.",
+                "p(0)",
+                1},
     // A ")" too many, said once for all of them.
     FindingCase{"p(2)\nf(100))\nl(90)\n",
                 {2, 7, 7},
