@@ -2,21 +2,19 @@
 // folded into the first.
 #include "Repeats.h"
 
-#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "Language.h"
 
 namespace {
 
-// Whether later is the same slip as first: the same kind and sentence id, hinted both, or with
-// no hint and the same words (two different unknown words are two mistakes).
-bool SameSlip(const Finding& first, const Finding& later) {
-  if (first.Kind != later.Kind || std::strcmp(first.Text.Id, later.Text.Id) != 0) return false;
-  if (first.Hint.has_value() != later.Hint.has_value()) return false;
-  if (first.Hint) return true;
-  const Language none{};
-  return Format(first.Text, none) == Format(later.Text, none);
+// What makes two findings the same slip: the same kind and sentence id, hinted both, or with no
+// hint and the same words (two different unknown words are two mistakes).
+std::string SlipKey(const Finding& finding) {
+  std::string key = std::to_string(static_cast<int>(finding.Kind)) + '\n' + finding.Text.Id;
+  if (finding.Hint) return key + "\n+";
+  return key + "\n-" + Format(finding.Text, Language{});
 }
 
 // The lines to name: at most this many, then "...".
@@ -28,19 +26,16 @@ int FoldRepeats(std::vector<HeldFinding>& held) {
   const auto before = static_cast<int>(held.size());
   std::vector<HeldFinding> folded;
   folded.reserve(held.size());
+  // Each slip's first finding, by its key: a program of many different mistakes folds in one
+  // pass.
+  std::unordered_map<std::string, std::size_t> firsts;
   for (HeldFinding& next : held) {
-    HeldFinding* first = nullptr;
-    for (HeldFinding& earlier : folded) {
-      if (SameSlip(earlier.Found, next.Found)) {
-        first = &earlier;
-        break;
-      }
-    }
-    if (!first) {
+    const auto [at, isNew] = firsts.try_emplace(SlipKey(next.Found), folded.size());
+    if (isNew) {
       folded.push_back(std::move(next));
       continue;
     }
-    Finding& into = first->Found;
+    Finding& into = folded[at->second].Found;
     into.Repeats.push_back({next.Found.Place, next.Found.Hint});
     // What the run did is told once: a later note (where the run stopped) where the first has
     // none.
