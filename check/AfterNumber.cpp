@@ -10,6 +10,14 @@
 
 namespace {
 
+// Sentences of two findings each, written once.
+Message MarkAfterWordMessage() {
+  return Msg("'{mark}' after '{word}' stands where ')' belongs: write ')'.");
+}
+Message NotClosedMessage() {
+  return Msg("So '{word}' is not closed, and the program has one ')' too few.");
+}
+
 // A sentence of two findings, written once.
 Message DecimalCommaMessage() {
   return Msg("'{word}' has a decimal comma, but numbers are whole: write {hint}.");
@@ -19,6 +27,15 @@ Message DecimalCommaMessage() {
 Message MarkForCloseParenMessage() {
   return Msg("'{mark}' stands where ')' belongs: write ')'.");
 }
+
+}  // namespace
+
+// A sentence of two findings, written once.
+Message LetterOMessage() {
+  return Msg("'{word}' has the letter O where a zero belongs: write {meant}.");
+}
+
+namespace {
 
 // A sum written where a number belongs: the length of what follows the number's digits and the
 // sum's value ("720/8": "/8" and 90; "2e2": "e2" and 200).
@@ -57,7 +74,28 @@ std::optional<std::pair<std::size_t, std::int64_t>> CalculationAfter(const std::
 
 // What stands right after a command's last number: a ")" comes first where the program is
 // right; anything glued to the number is a mistake, told by the source byte that follows it.
+// "(" typed for ")" with Shift still held ("f(100("), at the end of its line: the run reads it
+// as a blank, so the command is not closed.
+bool CheckOpenForClose(CheckContext& cx, const NumberRead& number) {
+  const std::uint64_t afterDigits = cx.SourceEnd(number.Begin, number.End - number.Begin);
+  const std::string rest = cx.Bytes->RestOfLine(afterDigits, 32);
+  if (rest.empty() || rest[0] != '(' || rest.find_first_not_of(" \t", 1) != std::string::npos) {
+    return false;
+  }
+  const Span command = cx.SpanAt(cx.WordOffset, afterDigits);
+  Finding finding =
+      cx.At(cx.SpanAt(number.End, afterDigits + 1), FindingKind::WrongParen,
+            MarkAfterWordMessage().With("mark", "(").With("word", Shortened(command.Text)));
+  finding.Hint = ")";
+  finding.Note =
+      FindingNote{finding.Place, NotClosedMessage().With("word", Shortened(command.Text))};
+  cx.AddCause(CauseKind::MissingParen, Shortened(command.Text), command.Place.Line);
+  cx.Report(std::move(finding));
+  return true;
+}
+
 void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead& number) {
+  if (CheckOpenForClose(cx, number)) return;
   const int next = run.Reader.PeekChar();
   if (next == ' ' && cx.Word[0] != 'c') return CheckDecimalComma(cx, number);
   if (next == TTextReader::kEnd || next == 0 || IsBlank(next)) return;
@@ -74,9 +112,7 @@ void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead&
   Finding finding =
       cx.At(cx.SpanAt(number.End, afterDigits + 1), FindingKind::WrongParen, Message{});
   auto notClosed = [&] {
-    return FindingNote{finding.Place,
-                       Msg("So '{word}' is not closed, and the program has one ')' too few.")
-                           .With("word", Shortened(command.Text))};
+    return FindingNote{finding.Place, NotClosedMessage().With("word", Shortened(command.Text))};
   };
   if (glued == ']' || glued == ';' || glued == '}') {
     const std::string mark(1, static_cast<char>(glued));
@@ -163,8 +199,7 @@ void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead&
     std::string meant = all;
     for (char& c : meant) c = (c == 'O' || c == 'o') ? '0' : c;
     finding.Kind = FindingKind::LetterInNumber;
-    finding.Text =
-        Msg("'{word}' has the letter O where a zero belongs: write {meant}.").With("meant", meant);
+    finding.Text = LetterOMessage().With("meant", meant);
     finding.Hint = meant.substr(written.Text.size());
   } else if (const auto sum = CalculationAfter(written.Text, rest)) {
     wholeNumber = true;
@@ -188,8 +223,7 @@ void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead&
   } else {
     all = command.Text;
     finding.Kind = FindingKind::WrongParen;
-    finding.Text = Msg("'{mark}' after '{word}' stands where ')' belongs: write ')'.")
-                       .With("mark", Shortened(rest.substr(0, restLength)));
+    finding.Text = MarkAfterWordMessage().With("mark", Shortened(rest.substr(0, restLength)));
     finding.Hint.emplace(1, ')');
   }
   finding.Text.With("word", Shortened(all));

@@ -7,6 +7,8 @@
 #include "Checks.h"
 #include "KeyboardSlips.h"
 #include "LookAlikeCharacters.h"
+#include "OtherLanguageWords.h"
+#include "RunContext.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ bool CheckRunTogether(CheckContext& cx) {
   const Span span = cx.WordSpan();
   const std::string letters = LeadingLetters(span.Text);
   const std::string number = NumberAfterLetters(span.Text);
-  std::optional<std::string> hint = CommandToWrite(letters, number);
+  std::optional<std::string> hint =
+      CommandToWrite(letters, number, ColourNumbersAsWritten(span.Text));
   if (!hint && span.Text.find('[') != std::string::npos) {
     // Square brackets for parentheses.
     hint = span.Text;
@@ -118,14 +121,22 @@ void ReportRunOnLines(CheckContext& cx) {
     const std::string letters = LeadingLetters(line);
     if (letters.empty()) continue;
     while (length < line.size() && (line[length] == ' ' || line[length] == '\t')) ++length;
+    // Another language's word with its "(" ("bk(10)"): the piece is the whole command.
+    const bool opened = length < line.size() && line[length] == '(';
+    length += opened ? 1 : 0;
     if (length < line.size() && (line[length] == '-' || line[length] == '+')) ++length;
     while (length < line.size() && std::isdigit(static_cast<unsigned char>(line[length]))) ++length;
+    if (opened && (length == line.size() || line[length] != ')')) continue;
+    length += opened ? 1 : 0;
     const Span piece = cx.SpanAt(cx.WordOffset + i, start + length);
-    const std::optional<std::string> hint = CommandToWrite(letters, NumberAfterLetters(piece.Text));
+    const std::string number = NumberAfterLetters(piece.Text);
+    const auto advice = opened ? AdviceForWord(letters, number) : std::nullopt;
+    const std::optional<std::string> hint =
+        opened ? (advice ? advice->Hint : std::nullopt) : CommandToWrite(letters, number);
     if (!hint) continue;
-    Finding finding =
-        cx.At(piece, FindingKind::MissingOpenParen,
-              NoOpenParenMessage().With("word", Shortened(piece.Text)).With("hint", *hint));
+    Finding finding = cx.At(piece, opened ? advice->Kind : FindingKind::MissingOpenParen,
+                            opened ? advice->Text : NoOpenParenMessage().With("hint", *hint));
+    finding.Text.With("word", Shortened(opened ? letters : piece.Text));
     finding.Hint = hint;
     cx.Report(std::move(finding));
   }
@@ -167,4 +178,56 @@ void ReportPendingParens(CheckContext& cx, bool stopped) {
     cx.Report(std::move(pending.Found), pending.Origin);
   }
   cx.PendingParens.clear();
+}
+
+// A ")" right after a command's own, with only blanks between ("f(100))"): the run counts it as
+// a word to carry out. Noted here, said at the end, where the run shows it was one too many.
+void NoteSpareParen(CheckContext& cx, const NumberRead& number) {
+  const std::uint64_t close = cx.Map.SourceOffset(number.End);
+  if (cx.Bytes->At(close) != ')') return;
+  std::uint64_t at = close + 1;
+  while (cx.Bytes->At(at) == ' ' || cx.Bytes->At(at) == '\t') ++at;
+  if (cx.Bytes->At(at) != ')') return;
+  Span spare{at, cx.Map.At(number.End), ")"};
+  spare.Place.Column += at - close;
+  cx.SpareParens.push_back(std::move(spare));
+}
+
+// The ")" of text an if passed over, which count for the run but stand for no word it read.
+void CountPassedOverParens(CheckContext& cx, const RunContext& run) {
+  if (cx.NumberCount == 0) return;
+  const std::uint64_t from = cx.Map.SourceOffset(cx.Numbers[0].End);
+  const std::uint64_t to = cx.Map.SourceOffset(run.Reader.Offset());
+  for (std::uint64_t at = from; at < to;) {
+    const std::string piece =
+        cx.Bytes->Read(at, static_cast<std::size_t>(std::min<std::uint64_t>(to - at, 65536)));
+    if (piece.empty()) break;
+    cx.PassedOverParens += static_cast<std::uint64_t>(std::count(piece.begin(), piece.end(), ')'));
+    at += piece.size();
+  }
+}
+
+// The spare ")" of a run that got to its end with more ")" than words: one too many each, as
+// many as there are more. A ")" after another that
+// stands for a word lost elsewhere (a brace, a word that is no command) is no spare.
+void ReportSpareParens(CheckContext& cx, bool ranToEnd) {
+  if (cx.SpareParens.empty() || !ranToEnd || !cx.Bytes->Available()) return;
+  std::uint64_t parens = 0;
+  for (std::uint64_t at = 0; at < cx.Bytes->Size();) {
+    const std::string piece = cx.Bytes->Read(at, 65536);
+    if (piece.empty()) break;
+    parens += static_cast<std::uint64_t>(std::count(piece.begin(), piece.end(), ')'));
+    at += piece.size();
+  }
+  parens -= std::min(parens, cx.PassedOverParens);
+  if (parens <= cx.WordsRead) return;
+  cx.SpareParens.resize(std::min<std::uint64_t>(cx.SpareParens.size(), parens - cx.WordsRead));
+  for (const Span& spare : cx.SpareParens) {
+    Finding finding =
+        cx.At(spare, FindingKind::ExtraParen, Msg("This ')' is one too many: delete it."));
+    finding.Hint = "";
+    finding.Note = cx.NoteAt(spare, Msg("Here it changes nothing, but it lets the program run "
+                                        "past a ')' missing elsewhere."));
+    cx.Report(std::move(finding));
+  }
 }

@@ -18,6 +18,9 @@ CheckContext::CheckContext(const std::string& source, const SourceMap& map)
 
 void CheckContext::Report(Finding finding, std::optional<std::uint64_t> origin) {
   if (Silenced) return;
+  for (const QuietStretch& quiet : Quiet) {
+    if (quiet.Holds(finding.Place)) return;
+  }
   const std::uint64_t word = origin.value_or(WordOffset);
   // What lies past the stop is checked all the same, and says that the run does not get there.
   if (ParenStop && !Finishing && word >= ParenStop->Offset) {
@@ -37,7 +40,8 @@ void CheckContext::AddCause(CauseKind kind, const std::string& text, std::uint64
 }
 
 Finding CheckContext::At(const Span& span, FindingKind kind, Message text) const {
-  return {PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt};
+  return {
+      PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt, {}};
 }
 
 FindingNote CheckContext::NoteAt(const Span& span, Message text) {

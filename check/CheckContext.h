@@ -61,6 +61,16 @@ struct Cause {
   std::uint64_t Word;  // where the word it was found at begins in the command file
 };
 
+// A stretch of the source whose findings one finding has said all of: from a place up to one,
+// by line and column, both within.
+struct QuietStretch {
+  std::pair<std::uint64_t, std::uint64_t> From, To;
+  bool Holds(const FindingPlace& place) const {
+    const std::pair<std::uint64_t, std::uint64_t> at{place.Line, place.Column};
+    return From <= at && at <= To;
+  }
+};
+
 class CheckContext {
  public:
   // source is the program's file, read back for the bytes behind the words.
@@ -99,6 +109,7 @@ class CheckContext {
   bool PenSwallowed = false;   // a finding's word ran on into a p, which it says is lost
   std::uint64_t NoteEnd = 0;   // where the last note in brackets ends in the source
   bool Procedure = false;      // a finding says that there are no procedures: "end" is part of it
+  std::vector<QuietStretch> Quiet;  // a block that a finding says was meant to be passed over
 
   // The word read last and what became of it.
   std::uint64_t WordOffset = 0;
@@ -118,6 +129,8 @@ class CheckContext {
   std::uint64_t WordsRead = 0;
   std::vector<std::uint64_t> OpenBraces;
   std::uint64_t BracesRead = 0;
+  std::vector<Span> SpareParens;           // a ")" right after a command's own
+  std::uint64_t PassedOverParens = 0;      // the ")" of text an if passed over
   std::vector<HeldFinding> PendingParens;  // missing ")": reported once the run shows what it did
   std::vector<HeldFinding> Held;           // every finding, until the whole text is read
   std::optional<StopPlace> ParenStop;
@@ -137,10 +150,11 @@ class CheckContext {
   bool OffPicture = false;
   std::uint64_t DrawingMoves = 0;
   std::optional<Span> FirstMove;
-  std::optional<std::uint64_t> LastPenUp;  // where the last p that lifted the pen was read
-  std::int32_t LastPenUpWidth = 0;         // and the number it took
-  bool LastPenUpExplained = false;         // and whether a finding on it tells why
-  std::optional<std::uint64_t> LastWhite;  // where the last c that made the pen white was read
+  std::optional<std::uint64_t> FirstPenDown;  // where the first p that put the pen down was read
+  std::optional<std::uint64_t> LastPenUp;     // where the last p that lifted the pen was read
+  std::int32_t LastPenUpWidth = 0;            // and the number it took
+  bool LastPenUpExplained = false;            // and whether a finding on it tells why
+  std::optional<std::uint64_t> LastWhite;     // where the last c that made the pen white was read
   bool NothingDrawnSaid = false;
 };
 

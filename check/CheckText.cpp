@@ -79,6 +79,43 @@ std::string NumberAfterLetters(const std::string& text) {
   return at == digits ? "" : number;
 }
 
+WrittenNumbers ColourNumbersAfterLetters(const std::string& text) {
+  WrittenNumbers written;
+  std::size_t at = 0;
+  while (at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) ||
+                              static_cast<unsigned char>(text[at]) >= 0x80)) {
+    ++at;
+  }
+  while (at < text.size() && IsBlank(static_cast<unsigned char>(text[at]))) ++at;
+  if (at < text.size() && (text[at] == '(' || text[at] == '[' || text[at] == '{')) {
+    written.Open = text[at++];
+  }
+  while (written.Count < 3) {
+    int separators = 0, commas = 0;
+    while (at < text.size() && std::string_view(" \t,;./").find(text[at]) != std::string::npos) {
+      if (!IsBlank(static_cast<unsigned char>(text[at]))) ++separators;
+      if (text[at] == ',') ++commas;
+      ++at;
+    }
+    if (written.Count > 0 && (separators != 1 || commas != 1)) written.OnlyCommas = false;
+    std::string number;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) number += text[at++];
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+      number += text[at++];
+    }
+    if (number.empty() || !std::isdigit(static_cast<unsigned char>(number.back()))) break;
+    written.Numbers[written.Count++] = number;
+    written.End = at;
+  }
+  return written;
+}
+
+std::string ColourNumbersAsWritten(const std::string& text) {
+  const WrittenNumbers written = ColourNumbersAfterLetters(text);
+  if (written.Count != 3) return "";
+  return written.Numbers[0] + "," + written.Numbers[1] + "," + written.Numbers[2];
+}
+
 bool LooksLikeNumber(const std::string& text) {
   if (text.empty()) return false;
   const auto first = static_cast<unsigned char>(text[0]);

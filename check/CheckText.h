@@ -29,6 +29,21 @@ std::size_t LineNumberLength(const std::string& line);
 // "fd 100" and "rt(-90)" give "100" and "-90"; "" when there is none.
 std::string NumberAfterLetters(const std::string& text);
 
+// A colour's numbers as written after its command's letters: up to three whole numbers after a
+// "(", "[" or "{", each kept as written, with any of blanks, ",", ";", "." or "/" between them
+// ("c(255 0 0)" gives "255", "0", "0"). Reading stops at anything else.
+struct WrittenNumbers {
+  std::string Numbers[3];
+  int Count = 0;
+  bool OnlyCommas = true;  // every separator is one comma, blanks beside it aside
+  char Open = 0;           // the bracket before them, 0 for none
+  std::size_t End = 0;     // where the last number ends in the text
+};
+WrittenNumbers ColourNumbersAfterLetters(const std::string& text);
+// Those numbers with commas between, as a colour's command takes them ("255,0,0"); "" where
+// there are not three.
+std::string ColourNumbersAsWritten(const std::string& text);
+
 // Whether text is a number as the reader would take it: digits, with a sign before them.
 bool LooksLikeNumber(const std::string& text);
 

@@ -34,6 +34,7 @@ void CheckWord(CheckContext& cx, const RunContext& run) {
   }
   const char command = cx.Word[0];
   if (command == 'c') {
+    if (CheckColourSeparators(cx)) return;
     CheckColour(cx);
   } else if (cx.NumberCount > 0 && !cx.Numbers[0].Read) {
     CheckMissingNumber(cx, run);
@@ -43,9 +44,13 @@ void CheckWord(CheckContext& cx, const RunContext& run) {
   }
   if (cx.NumberCount > 0 && cx.Numbers[cx.NumberCount - 1].Read) {
     CheckAfterNumber(cx, run, cx.Numbers[cx.NumberCount - 1]);
+    NoteSpareParen(cx, cx.Numbers[cx.NumberCount - 1]);
   }
   if (command == 'i') CheckIfBlock(cx);
-  if (cx.PassedOver) CheckPassedOver(cx);
+  if (cx.PassedOver) {
+    CheckPassedOver(cx);
+    CountPassedOverParens(cx, run);
+  }
 }
 
 // A command's name alone, in step with its source and after no '(' or blank, as most words are:

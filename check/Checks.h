@@ -28,8 +28,9 @@ bool CheckOtherWordRunsAsCommand(CheckContext& cx);
 // line, words for people. Its sentence quotes the line as {word}.
 std::optional<WordAdvice> AdviceForLine(const std::string& text);
 // What to write for a word of letters followed by a number ("fd", "100": "f(100)"), where that
-// is known.
-std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number);
+// is known; a colour's three numbers, where it has them ("0,0,255"), are kept.
+std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number,
+                                          const std::string& colourNumbers = "");
 // Two or more words of at least two letters each, with a blank between: words for people.
 bool IsPlainWords(const std::string& text);
 // The note of a command that found no number of its own and took the last one read.
@@ -49,6 +50,9 @@ void MissingCloseParen(CheckContext& cx, const Span& command);
 Message MarkForOpenParenMessage();
 void ReportUnclosedEnd(CheckContext& cx);
 void ReportPendingParens(CheckContext& cx, bool stopped);
+void NoteSpareParen(CheckContext& cx, const NumberRead& number);
+void CountPassedOverParens(CheckContext& cx, const RunContext& run);
+void ReportSpareParens(CheckContext& cx, bool ranToEnd);
 
 // Blocks: if and braces (Blocks.cpp).
 void CheckIfBlock(CheckContext& cx);
@@ -59,6 +63,7 @@ void FollowBraces(CheckContext& cx);
 void ReportOpenBraces(CheckContext& cx, bool ranToEnd);
 
 // Colours (Colours.cpp).
+bool CheckColourSeparators(CheckContext& cx);
 void CheckColour(CheckContext& cx);
 
 // Numbers (Numbers.cpp, AfterNumber.cpp).
@@ -68,6 +73,8 @@ void CheckAfterNumber(CheckContext& cx, const RunContext& run, const NumberRead&
 void CheckDecimalComma(CheckContext& cx, const NumberRead& number);
 // A number with a leading 0, which makes it octal: write it without the 0.
 Message LeadingZeroMessage();
+// "'{word}' has the letter O where a zero belongs": the letter O typed for the digit 0.
+Message LetterOMessage();
 // The rest of a mistake has been read as the next word (or, with no run, never was).
 void CompleteLeftOver(CheckContext& cx, const RunContext* run);
 

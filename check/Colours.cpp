@@ -1,10 +1,50 @@
 // A colour's command: a name or #rrggbb where its numbers belong, too few numbers, and numbers
 // outside 0 to 255.
+#include <algorithm>
 #include <cctype>
 
 #include "CheckText.h"
 #include "Checks.h"
 #include "OtherLanguageWords.h"
+
+// A colour's three numbers with something other than commas between them ("c(255 0 0)",
+// "c(255;128;0)") or in other brackets ("c[0,0,255]"): one mistake, whatever the run made of
+// the pieces, so the words it read them as say nothing of their own.
+bool CheckColourSeparators(CheckContext& cx) {
+  const Span word = cx.WordSpan();
+  const std::string rest = cx.Bytes->RestOfLine(word.SourceOffset, 64);
+  const WrittenNumbers written = ColourNumbersAfterLetters(rest);
+  if (written.Count != 3 || (written.OnlyCommas && written.Open == '(')) return false;
+  const std::string numbers =
+      written.Numbers[0] + "," + written.Numbers[1] + "," + written.Numbers[2];
+  // The span: up to the last number, and the bracket after it if there is one.
+  std::size_t end = written.End;
+  while (end < rest.size() && IsBlank(static_cast<unsigned char>(rest[end]))) ++end;
+  if (end < rest.size() && (rest[end] == ')' || rest[end] == ']' || rest[end] == '}')) ++end;
+  const std::string text = rest.substr(0, end);
+  const Span span{word.SourceOffset, word.Place, text};
+  const std::string hint = text.substr(0, text.find_first_of("([{")) + "(" + numbers + ")";
+  Finding finding = cx.At(
+      span, FindingKind::ColourSeparators,
+      (written.Open == '(' ? Msg("Put commas between a colour's numbers: write {hint}.")
+                           : Msg("A colour's numbers go in '(' ')' with commas between: write "
+                                 "{hint}."))
+          .With("hint", hint));
+  finding.Hint = hint;
+  std::int32_t rgb[3];
+  for (int i = 0; i < 3; ++i) rgb[i] = std::clamp(cx.Numbers[i].Value, 0, 255);
+  finding.Note = cx.NoteAt(span, Msg("The run reads the colour as red {red}, green {green}, "
+                                     "blue {blue}.")
+                                     .With("red", rgb[0])
+                                     .With("green", rgb[1])
+                                     .With("blue", rgb[2]));
+  // The rest of the colour, which the run may read as words of their own.
+  cx.Quiet.push_back({{span.Place.Line, span.Place.Column + 1},
+                      {span.Place.Line, span.Place.Column + text.size() - 1}});
+  cx.AddCause(CauseKind::Word, Shortened(text), span.Place.Line);
+  cx.Report(std::move(finding));
+  return true;
+}
 
 void CheckColour(CheckContext& cx) {
   int read = 0;

@@ -110,12 +110,32 @@ void ReportNothingDrawn(CheckContext& cx) {
     return;
   }
   if (cx.OffPicture) return;  // said where the turtle went
+  if (cx.DrawingMoves == 0 && cx.FirstPenDown) {
+    // The pen put down only after every move: the move keeps its text, with the p before it.
+    const Span pen = cx.CommandSpan(*cx.FirstPenDown);
+    const Span& move = *cx.FirstMove;
+    Finding finding =
+        cx.At(move, FindingKind::NothingDrawn,
+              Msg("The pen goes down after the moves, on line {line}: put {pen} before them.")
+                  .With("line", static_cast<std::int64_t>(pen.Place.Line))
+                  .With("pen", Shortened(pen.Text)));
+    if (pen.Text.starts_with("p(") && pen.Text.ends_with(")")) {
+      finding.Hint = pen.Text + " " + move.Text;
+    }
+    finding.Note =
+        cx.NoteAt(move, Msg("So every move is made with the pen up, and nothing is drawn."));
+    cx.Report(std::move(finding));
+    return;
+  }
   report(cx.At(*cx.FirstMove, FindingKind::NothingDrawn,
                Msg("Every move made with the pen down has length 0, so nothing is drawn.")));
 }
 
 void FollowPen(CheckContext& cx, const RunContext& run, bool explained) {
-  if (cx.Word[0] == 'p' && run.Canvas.Pen.Style != psClear) cx.PenEverDown = true;
+  if (cx.Word[0] == 'p' && run.Canvas.Pen.Style != psClear) {
+    cx.PenEverDown = true;
+    if (!cx.FirstPenDown) cx.FirstPenDown = cx.WordOffset;
+  }
   if (cx.Word[0] == 'p' && run.Canvas.Pen.Style == psClear) {
     cx.LastPenUp = cx.WordOffset;
     cx.LastPenUpWidth = cx.NumberCount > 0 ? cx.Numbers[0].Value : 0;

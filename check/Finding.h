@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FindingKinds.h"
 #include "Message.h"
@@ -24,12 +25,19 @@ struct FindingNote {
   Message Text;
 };
 
+// A later place of the same slip, and what to write there.
+struct RepeatPlace {
+  FindingPlace Place;
+  std::optional<std::string> Hint;
+};
+
 struct Finding {
   FindingPlace Place;
   FindingKind Kind{};               // its row in FindingKinds.h names it
   Message Text;                     // the mistake at its place and what to write instead
   std::optional<std::string> Hint;  // what to write in the span's place, where that is known
   std::optional<FindingNote> Note;
+  std::vector<RepeatPlace> Repeats;  // the same slip further on, told by this finding
 };
 
 enum class RunEnd { End, MoveLimit, ParenCount };

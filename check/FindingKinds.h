@@ -23,9 +23,11 @@ enum class FindingKind : std::uint8_t {
   MissingNumber,     // a command without its number (or a colour without all three)
   ColourName,        // a colour written as a name or as #rrggbb
   ColourRange,       // a colour component outside 0 to 255, limited
+  ColourSeparators,  // a colour's numbers apart by blanks, ";", "." or "/", or in "[ ]" or "{ }"
   MissingParen,      // a command whose ")" is missing (reported once the run shows it)
   MissingOpenParen,  // a command word whose "(" is missing: it runs into the next word
-  WrongParen,  // "]", ";", "}" or a key beside the brackets' (ú, ů, §, ¨) where a bracket belongs
+  WrongParen,  // "]", ";", "}", "(" for ")" or a key beside the brackets' (ú, ů, §, ¨, ´, ˇ) or
+               // of the top row (/, %, =) where a bracket belongs
   TypedWithoutShift,  // ě š č ř ž ý á í é where digits belong: the number row without Shift
   NoCalculating,      // a sum or 2e2 where a number belongs
   OctalNumber,        // a leading zero that makes a number octal and changes it
@@ -41,6 +43,7 @@ enum class FindingKind : std::uint8_t {
   WordProcessorFile,   // a file saved by a word processor (RTF, .docx, .odt)
   NumberedLines,       // lines numbered as a list (1. p(2)), said once
   StrayBrace,          // a "}" that closes no block
+  ExtraParen,          // a ")" too many after a command's own, which the run counts as a word
   OpenBrace,           // a "{" still open at the end
   WordCut,             // a word longer than 255 characters
   ParenCountStop,  // the count of ")" ends the run early where no finding explains it (braces, no

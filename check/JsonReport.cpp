@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MessageJson.h"
+#include "Repeats.h"
 
 // Keys stay in the order the manual page lists them.
 using json = nlohmann::ordered_json;
@@ -50,7 +51,7 @@ void JsonReport::Show(const Finding& finding) {
         {"arguments", MessageArgumentsJson(told.Text)},
     };
   }
-  document_->Source["findings"].push_back({
+  json told = {
       {"line", finding.Place.Line},
       {"column", finding.Place.Column},
       {"end_column", finding.Place.EndColumn},
@@ -60,7 +61,26 @@ void JsonReport::Show(const Finding& finding) {
       {"arguments", MessageArgumentsJson(finding.Text)},
       {"hint", finding.Hint ? json(*finding.Hint) : json(nullptr)},
       {"note", std::move(note)},
-  });
+  };
+  // The same slip further on: every place with its hint, the first among them, and the
+  // sentence that says so.
+  if (!finding.Repeats.empty()) {
+    json places = json::array();
+    auto place = [&](const FindingPlace& at, const std::optional<std::string>& hint) {
+      places.push_back({{"line", at.Line},
+                        {"column", at.Column},
+                        {"end_column", at.EndColumn},
+                        {"hint", hint ? json(*hint) : json(nullptr)}});
+    };
+    place(finding.Place, finding.Hint);
+    for (const RepeatPlace& repeat : finding.Repeats) place(repeat.Place, repeat.Hint);
+    const Message repeats = RepeatsMessage(finding);
+    told["places"] = std::move(places);
+    told["repeats"] = {{"message", Format(repeats, language_)},
+                       {"id", repeats.Id},
+                       {"arguments", MessageArgumentsJson(repeats)}};
+  }
+  document_->Source["findings"].push_back(std::move(told));
 }
 
 void JsonReport::End(const RunOutcome& outcome, std::uint64_t, std::uint64_t notShown) {

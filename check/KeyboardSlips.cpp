@@ -7,8 +7,9 @@
 #include "LookAlikeCharacters.h"
 
 bool IsBesideBracketKey(char32_t codePoint) {
-  return codePoint == 0x00FA || codePoint == 0x016F || codePoint == 0x00A7 ||
-         codePoint == 0x00A8;  // ú ů § ¨
+  return codePoint == 0x00FA || codePoint == 0x016F || codePoint == 0x00A7 || codePoint == 0x00A8 ||
+         codePoint == 0x00B4 || codePoint == 0x02C7 ||  // ú ů § ¨ ´ ˇ
+         codePoint == '/' || codePoint == '%' || codePoint == '=';
 }
 
 std::optional<UnshiftedDigits> DigitsTypedWithoutShift(const std::string& text) {

@@ -1,6 +1,7 @@
 // What a slip on the Czech keyboard puts into a program, and sums written where a number
-// belongs. On that keyboard "(" and ")" share a key (")" without Shift), with "ú", "ů", "§"
-// and "¨" beside it, so those land in a bracket's place; and the number row gives
+// belongs. On that keyboard "(" and ")" share a key (")" without Shift), with "ú", "ů", "§",
+// "¨", "´" and "ˇ" beside it and "/", "%" and "=" on the top row's keys with Shift, so those
+// land in a bracket's place; and the number row gives
 // + ě š č ř ž ý á í é without Shift, so "ěé" was meant as 20.
 #pragma once
 
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string>
 
-// Whether a character lies on a key beside the brackets' key.
+// Whether a character lies on a key beside the brackets' key or on the top row near it.
 bool IsBesideBracketKey(char32_t codePoint);
 
 // The digits that the letters at the start of text stand for, typed without Shift ("ěé..."

@@ -1,5 +1,6 @@
 // A command's numbers: one missing, one written octal or too big, and what the rest of a
 // mistake did once the run read it as the next word.
+#include <algorithm>
 #include <cctype>
 
 #include "CheckText.h"
@@ -88,17 +89,60 @@ void CheckMissingNumber(CheckContext& cx, const RunContext& run) {
     const Span command = cx.CommandSpan(cx.WordOffset);
     cx.NextIsLeftOver = true;
     cx.AddCause(CauseKind::Word, Shortened(command.Text), command.Place.Line);
+    const auto nameDoesNothing = [&] {
+      return Msg("It uses {number} again, the last number read, and the name does nothing.")
+          .With("number", last);
+    };
+    // The letter O alone for the digit 0 ("p(O)"): the number meant, not a name.
+    const std::size_t close = command.Text.find_first_of(")");
+    const std::size_t letter = command.Text.find('(') + 1;
+    if (close == letter + 1 && (command.Text[letter] == 'O' || command.Text[letter] == 'o')) {
+      const std::string meant = command.Text.substr(0, letter) + "0)";
+      Finding finding =
+          cx.At(command, FindingKind::LetterInNumber,
+                LetterOMessage().With("meant", meant).With("word", Shortened(command.Text)));
+      finding.Hint = meant;
+      finding.Note = cx.NoteAt(command, nameDoesNothing());
+      return cx.Report(std::move(finding));
+    }
     Finding finding = cx.At(command, FindingKind::NoVariables,
                             Msg("There are no variables: write a number in '{word}'.")
                                 .With("word", Shortened(command.Text)));
-    finding.Note = cx.NoteAt(command, Msg("It uses {number} again, the last number read, and the "
-                                          "name does nothing.")
-                                          .With("number", last));
+    finding.Note = cx.NoteAt(command, nameDoesNothing());
     return cx.Report(std::move(finding));
   }
-  Finding finding = cx.At(
-      word, FindingKind::MissingNumber,
-      Msg("'{word}' has no number: write one in its brackets.").With("word", Shortened(word.Text)));
+  // A top row's key with Shift typed for "(" ("ri/90)"): the word is all one, with no number.
+  const std::string letters(CommandPrefix(cx.Word));
+  if (!letters.empty() && word.Text.size() > letters.size() + 1 && word.Text.starts_with(letters) &&
+      IsBesideBracketKey(word.Text[letters.size()]) &&
+      std::isdigit(static_cast<unsigned char>(word.Text[letters.size() + 1]))) {
+    Span mark = word;
+    mark.Place.Column += letters.size();
+    mark.Text = word.Text.substr(letters.size(), 1);
+    Finding finding =
+        cx.At(mark, FindingKind::WrongParen, MarkForOpenParenMessage().With("mark", mark.Text));
+    finding.Hint = "(";
+    finding.Note = cx.NoteAt(
+        word, NoNumberFoundMessage().With("word", Shortened(word.Text)).With("number", last));
+    return cx.Report(std::move(finding));
+  }
+  // The command glued to its number with no "(" ("f80)"): the word is all one, with no number.
+  const std::string digits = word.Text.substr(std::min(letters.size(), word.Text.size()));
+  const bool glued =
+      !letters.empty() && word.Text.starts_with(letters) && LooksLikeNumber(digits) &&
+      std::all_of(digits.begin() + 1, digits.end(),
+                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  // The ")" after it is the command's own: the span takes it in, so that the hint writes it.
+  const Span span = glued && cx.Bytes->Read(word.SourceOffset + word.Text.size(), 1) == ")"
+                        ? Span{word.SourceOffset, word.Place, word.Text + ")"}
+                        : word;
+  Finding finding = glued ? cx.At(span, FindingKind::MissingOpenParen,
+                                  Msg("'{word}' has no '(' before its number: write {hint}.")
+                                      .With("hint", letters + "(" + digits + ")"))
+                          : cx.At(word, FindingKind::MissingNumber,
+                                  Msg("'{word}' has no number: write one in its brackets."));
+  finding.Text.With("word", Shortened(word.Text));
+  if (glued) finding.Hint = letters + "(" + digits + ")";
   finding.Note = cx.NoteAt(word, LastNumberAgainMessage().With("number", last));
   cx.Report(std::move(finding));
 }

@@ -128,11 +128,13 @@ std::string Negated(const std::string& number) {
 
 }  // namespace
 
-std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::string& number) {
+std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::string& number,
+                                        const std::string& colourNumbers) {
   for (const WordEntry& entry : kWords) {
     if (letters != entry.Word) continue;
     if (!entry.Command) return AdviceFor(entry.Missing);
     std::string command = entry.Command;
+    if (command.starts_with("c(") && !colourNumbers.empty()) command = "c(" + colourNumbers + ")";
     if (entry.Default) {
       const std::string taken = number.empty() ? entry.Default : number;
       command += "(" + (entry.Negate ? Negated(taken) : taken) + ")";

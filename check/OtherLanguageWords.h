@@ -16,8 +16,10 @@ struct WordAdvice {
 };
 
 // Advice for a word (its letters, in small letters) that was followed in the source by
-// `number` ("" when none was): "fd" with "100" gives f(100).
-std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::string& number);
+// `number` ("" when none was): "fd" with "100" gives f(100). A colour's word followed by three
+// numbers keeps them: "barva" with colourNumbers "0,0,255" gives c(0,0,255).
+std::optional<WordAdvice> AdviceForWord(const std::string& letters, const std::string& number,
+                                        const std::string& colourNumbers = "");
 
 // The colour command for a colour's name, in small letters without accents ("red", "cervena"),
 // or its "#rrggbb" form: "c(255,0,0)".

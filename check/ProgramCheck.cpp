@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Checks.h"
+#include "Repeats.h"
 #include "RunContext.h"
 
 ProgramCheck::ProgramCheck(std::string source, const SourceMap& map, FindingSink& sink)
@@ -19,6 +20,7 @@ SourceLineLookup ProgramCheck::SourceLines() const {
 }
 
 void ProgramCheck::Flush() {
+  cx_.Reported -= FoldRepeats(cx_.Held);
   for (const HeldFinding& held : cx_.Held) sink_.Add(held.Found);
   cx_.Held.clear();
 }
@@ -94,6 +96,7 @@ void ProgramCheck::StoppedBefore(Stop reason, std::int32_t limit, std::uint64_t 
 void ProgramCheck::Finish() {
   if (cx_.LeftOverFinding) CompleteLeftOver(cx_, nullptr);
   ReportPendingParens(cx_, false);
+  ReportSpareParens(cx_, outcome_.Stop == RunEnd::End && !cx_.ParenStop);
   ReportUnclosedEnd(cx_);
   cx_.Finishing = true;
   ReportStop(cx_);

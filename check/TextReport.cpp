@@ -1,6 +1,7 @@
 #include "TextReport.h"
 
 #include "FindingLines.h"
+#include "Repeats.h"
 
 namespace {
 
@@ -24,10 +25,14 @@ void TextReport::Show(const Finding& finding) {
   };
   heading(finding.Place, FindingLevel::Warning, finding.Text);
   ShowSourceLine(finding.Place, finding.Hint);
-  if (!finding.Note) return;
-  heading(finding.Note->Place, FindingLevel::Note, finding.Note->Text);
-  if (!SamePlace(finding.Note->Place, finding.Place)) {
-    ShowSourceLine(finding.Note->Place, std::nullopt);
+  if (finding.Note) {
+    heading(finding.Note->Place, FindingLevel::Note, finding.Note->Text);
+    if (!SamePlace(finding.Note->Place, finding.Place)) {
+      ShowSourceLine(finding.Note->Place, std::nullopt);
+    }
+  }
+  if (!finding.Repeats.empty()) {
+    heading(finding.Place, FindingLevel::Note, RepeatsMessage(finding));
   }
 }
 

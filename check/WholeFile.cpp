@@ -88,7 +88,7 @@ std::optional<FileForm> FileFormOf(const CheckContext& cx) {
 
 // The finding on the file's form: what to do about it, and what it does to the run.
 Finding FileFormFinding(const FileForm& form) {
-  Finding finding{form.Place, form.Kind, Message{}, std::nullopt, std::nullopt};
+  Finding finding{form.Place, form.Kind, Message{}, std::nullopt, std::nullopt, {}};
   Message note;
   switch (form.Kind) {
     case FindingKind::Utf16File:

@@ -22,6 +22,66 @@ std::optional<std::string> PassedOverByIf(const std::string& text) {
   return "if(0){ " + text + " }";
 }
 
+// The first letter of a two-letter command alone before its "(": "r(90)" for ri(90), and
+// "i(0)" before a "{" for if(0). A block after if is meant to be passed over or run as a
+// whole, so the words in it are this finding's and say nothing of their own.
+std::optional<WordAdvice> OneLetterForTwo(CheckContext& cx, const Span& span,
+                                          const std::string& rest) {
+  if ((cx.Word != "r" && cx.Word != "i") || rest.size() < 2 || rest[1] != '(') return std::nullopt;
+  const std::string number = NumberAfterLetters(rest);
+  if (cx.Word == "r") {
+    const std::string hint = "ri(" + (number.empty() ? "90" : number) + ")";
+    return WordAdvice{
+        FindingKind::UnknownWord,
+        Msg("'{word}' is not a command: to turn right, write {hint}.").With("hint", hint), hint};
+  }
+  const std::size_t close = rest.find(')');
+  const std::size_t brace =
+      close == std::string::npos ? close : rest.find_first_not_of(" \t", close + 1);
+  if (number.empty() || brace == std::string::npos || rest[brace] != '{') return std::nullopt;
+  // The block up to its "}", which the run reads as words of their own.
+  const std::string after = cx.Bytes->Read(span.SourceOffset + brace, 4096);
+  std::uint64_t line = span.Place.Line, column = span.Place.Column + brace, depth = 0;
+  const std::pair<std::uint64_t, std::uint64_t> from{line, column};
+  for (const char c : after) {
+    depth += c == '{';
+    if (c == '}' && --depth == 0) {
+      cx.Quiet.push_back({from, {line, column}});
+      break;
+    }
+    column = c == '\n' ? 0 : column;
+    line += c == '\n';
+    ++column;
+  }
+  const std::string hint = "if(" + number + ")";
+  return WordAdvice{
+      FindingKind::UnknownWord,
+      Msg("'{word}' is not a command: before a block, write {hint}.").With("hint", hint), hint};
+}
+
+// A line of words for people (a task's text, a name) that begins with this word, however long
+// and whatever the run makes of its pieces: one finding for the whole line, whose hint passes
+// over all of it, letters whole. The line's later words are this finding's.
+bool WholeLineOfWords(CheckContext& cx, const Span& span) {
+  const std::uint64_t lineStart = cx.Map.LineStart(span.Place.Line).value_or(span.SourceOffset);
+  const std::string before = cx.Bytes->Read(lineStart, span.SourceOffset - lineStart);
+  if (before.find_first_not_of(" \t") != std::string::npos) return false;
+  std::string line = cx.Bytes->RestOfLine(span.SourceOffset, 4096);
+  while (!line.empty() && IsBlank(static_cast<unsigned char>(line.back()))) line.pop_back();
+  if (line.size() <= span.Text.size() || line.size() >= 4096) return false;
+  const std::optional<WordAdvice> advice = AdviceForLine(line);
+  if (!advice || advice->Kind != FindingKind::PlainWords || !advice->Hint) return false;
+  const Span whole{span.SourceOffset, span.Place, line};
+  Finding finding = cx.At(whole, advice->Kind, advice->Text);
+  finding.Text.With("word", Shortened(line));
+  finding.Hint = advice->Hint;
+  finding.Note = cx.SwallowedNote();
+  cx.Quiet.push_back({{span.Place.Line, span.Place.Column + 1},
+                      {span.Place.Line, span.Place.Column + line.size() - 1}});
+  cx.Report(std::move(finding));
+  return true;
+}
+
 }  // namespace
 
 // A sentence of two findings, written once.
@@ -29,10 +89,12 @@ Message LastNumberAgainMessage() {
   return Msg("It uses {number} again, the last number read.");
 }
 
-std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number) {
-  if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+std::optional<std::string> CommandToWrite(const std::string& letters, const std::string& number,
+                                          const std::string& colourNumbers) {
+  if (const auto advice = AdviceForWord(letters, number, colourNumbers); advice && advice->Hint) {
     return advice->Hint;
   }
+  if (letters == "c" && !colourNumbers.empty()) return "c(" + colourNumbers + ")";
   if (!number.empty() && letters == CommandPrefix(letters)) return letters + "(" + number + ")";
   return std::nullopt;
 }
@@ -165,6 +227,10 @@ void CheckUnknownWord(CheckContext& cx) {
   }
   const std::string letters = FoldedLetters(text);
   const std::string number = NumberAfterLetters(rest);
+  const WrittenNumbers written = ColourNumbersAfterLetters(rest);
+  const std::string colourNumbers =
+      written.Count == 3 ? written.Numbers[0] + "," + written.Numbers[1] + "," + written.Numbers[2]
+                         : "";
   // A hint with its number replaces the word with the "(...)" after it on its line.
   auto withParentheses = [&](Finding finding) {
     const Span command = cx.CommandSpan(cx.WordOffset);
@@ -191,6 +257,7 @@ void CheckUnknownWord(CheckContext& cx) {
                       "commands out."));
   }
   if (cx.Procedure && letters == "end" && text.size() == 3) return;
+  if (WholeLineOfWords(cx, span)) return;
   if (const auto advice = AdviceForLine(text)) {
     // Put inside if(0){ } only where it stands between commands: elsewhere it may be the rest
     // of a command ("c(#ff0000)" after a word that took the "c(").
@@ -207,10 +274,12 @@ void CheckUnknownWord(CheckContext& cx) {
   }
   if (std::isupper(static_cast<unsigned char>(text[0]))) {
     std::optional<std::string> hint;
-    if (const auto advice = AdviceForWord(letters, number); advice && advice->Hint) {
+    if (const auto advice = AdviceForWord(letters, number, colourNumbers); advice && advice->Hint) {
       hint = advice->Hint;
     } else if (const std::string command(CommandPrefix(letters)); !command.empty()) {
-      hint = number.empty() ? command : command + "(" + number + ")";
+      hint = command == "c" && !colourNumbers.empty() ? "c(" + colourNumbers + ")"
+             : number.empty()                         ? command
+                                                      : command + "(" + number + ")";
     }
     if (hint) {
       return report(FindingKind::CapitalLetters,
@@ -219,7 +288,7 @@ void CheckUnknownWord(CheckContext& cx) {
                     hint);
     }
   }
-  if (const auto advice = AdviceForWord(letters, number)) {
+  if (const auto advice = AdviceForWord(letters, number, colourNumbers)) {
     return report(advice->Kind, advice->Text, advice->Hint);
   }
   if (text.find('=') != std::string::npos) {
@@ -234,6 +303,9 @@ void CheckUnknownWord(CheckContext& cx) {
                   Msg("The digit 1 stands for the letter l: write {command}.")
                       .With("command", "l(" + (turn.empty() ? "90" : turn) + ")"),
                   "l");
+  }
+  if (const auto shortCommand = OneLetterForTwo(cx, span, rest)) {
+    return report(FindingKind::UnknownWord, std::move(shortCommand->Text), shortCommand->Hint);
   }
   if (LooksLikeNumber(cx.Word)) {
     return report(FindingKind::UnknownWord, Msg("'{word}' is a number with no command before it."),

@@ -23,7 +23,7 @@ const Message kNotACommand =
 Finding Found(FindingPlace place, FindingKind kind, Message text,
               std::optional<std::string> hint = std::nullopt,
               std::optional<FindingNote> note = std::nullopt) {
-  return {place, kind, std::move(text), std::move(hint), std::move(note)};
+  return {place, kind, std::move(text), std::move(hint), std::move(note), {}};
 }
 
 json Report(const std::vector<Told>& sources, const Language& language = {}) {

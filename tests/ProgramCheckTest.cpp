@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "Language.h"
+#include "Repeats.h"
 #include "support/TestCatalogues.h"
 
 #include "TurtleRun.h"
@@ -164,12 +166,16 @@ TEST_P(FindingTable, EverySentenceComesFromTheCatalogue) {
 // where two spans overlap.
 std::optional<std::string> WithHintsApplied(const std::string& source,
                                             const std::vector<Finding>& findings) {
-  std::vector<const Finding*> hinted;
+  // Every place of a finding with its own hint, its repeats' among them.
+  std::vector<RepeatPlace> hinted;
   for (const Finding& finding : findings) {
-    if (finding.Hint) hinted.push_back(&finding);
+    if (finding.Hint) hinted.push_back({finding.Place, finding.Hint});
+    for (const RepeatPlace& repeat : finding.Repeats) {
+      if (repeat.Hint) hinted.push_back(repeat);
+    }
   }
-  std::sort(hinted.begin(), hinted.end(), [](const Finding* a, const Finding* b) {
-    return std::pair(a->Place.Line, a->Place.Column) > std::pair(b->Place.Line, b->Place.Column);
+  std::sort(hinted.begin(), hinted.end(), [](const RepeatPlace& a, const RepeatPlace& b) {
+    return std::pair(a.Place.Line, a.Place.Column) > std::pair(b.Place.Line, b.Place.Column);
   });
   std::vector<std::string> lines;
   for (std::size_t start = 0;;) {
@@ -178,15 +184,15 @@ std::optional<std::string> WithHintsApplied(const std::string& source,
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  const Finding* later = nullptr;
-  for (const Finding* finding : hinted) {
-    const FindingPlace& place = finding->Place;
+  const RepeatPlace* later = nullptr;
+  for (const RepeatPlace& finding : hinted) {
+    const FindingPlace& place = finding.Place;
     if (later && later->Place.Line == place.Line && later->Place.Column <= place.EndColumn) {
       return std::nullopt;
     }
     std::string& line = lines.at(place.Line - 1);
-    line.replace(place.Column - 1, place.EndColumn - place.Column + 1, *finding->Hint);
-    later = finding;
+    line.replace(place.Column - 1, place.EndColumn - place.Column + 1, *finding.Hint);
+    later = &finding;
   }
   std::string mended;
   for (std::size_t i = 0; i < lines.size(); ++i) mended += (i ? "\n" : "") + lines[i];
@@ -210,6 +216,8 @@ void ExpectHintsMend(const std::string& source) {
   const Checked after = Check(*mended);
   for (const Finding& finding : after.findings) {
     if (aboutTheDrawing(finding)) continue;
+    // A ")" that a word lost to a mistake used up is spare once the hints mend that word.
+    if (finding.Kind == FindingKind::ExtraParen && checked.reported > 0) continue;
     const auto left = unhinted.find(finding.Kind);
     EXPECT_NE(left, unhinted.end()) << "after the hints:\n"
                                     << *mended << "\n"
@@ -454,6 +462,64 @@ const FindingCase kFindingCases[] = {
                 "",
                 std::nullopt,
                 1},
+    // A colour's numbers apart by something other than commas, or in other brackets: one
+    // mistake, whatever the run made of the pieces, and the hint keeps the numbers.
+    FindingCase{"p(2)\nc(255 0 0)\nf(100)\n",
+                {2, 1, 10},
+                FindingKind::ColourSeparators,
+                "Put commas between a colour's numbers: write c(255,0,0).",
+                "Mezi čísla barvy dej čárky: napiš c(255,0,0).",
+                "The run reads the colour as red 255, green 0, blue 0.",
+                "c(255,0,0)",
+                1},
+    FindingCase{"p(2)\nc(255;128;0)\nf(100)\n",
+                {2, 1, 12},
+                FindingKind::ColourSeparators,
+                "Put commas between a colour's numbers: write c(255,128,0).",
+                "Mezi čísla barvy dej čárky: napiš c(255,128,0).",
+                "stops early, at 'f(100)' on line 3.",
+                "c(255,128,0)",
+                1},
+    FindingCase{"p(2)\nc(0/128/0) f(100)\n",
+                {2, 1, 10},
+                FindingKind::ColourSeparators,
+                "Put commas between a colour's numbers: write c(0,128,0).",
+                "Mezi čísla barvy dej čárky: napiš c(0,128,0).",
+                "stops early, at 'f(100)' on line 2.",
+                "c(0,128,0)",
+                1},
+    FindingCase{"p(2)\nc{255.255.0}\nf(100)\nf(1)\n",
+                {2, 1, 12},
+                FindingKind::ColourSeparators,
+                "A colour's numbers go in '(' ')' with commas between: write c(255,255,0).",
+                "Čísla barvy patří do '(' ')' a mezi ně čárky: napiš c(255,255,0).",
+                "stops early, at 'f(100)' on line 3.",
+                "c(255,255,0)",
+                1},
+    FindingCase{"p(2)\nc[0,0,255]\nf(100)\n",
+                {2, 1, 10},
+                FindingKind::ColourSeparators,
+                "A colour's numbers go in '(' ')' with commas between: write c(0,0,255).",
+                "Čísla barvy patří do '(' ')' a mezi ně čárky: napiš c(0,0,255).",
+                "stops early, at ']' on line 2.",
+                "c(0,0,255)",
+                2},
+    FindingCase{"p(2)\nc 255 0 0\nf(10)\nf(10)\n",
+                {2, 1, 9},
+                FindingKind::MissingOpenParen,
+                "'c 255 0 0' has no '(' and runs into what follows: write c(255,0,0).",
+                "'c 255 0 0' nemá '(' a slije se s tím, co následuje: napiš c(255,0,0).",
+                "The run reads 'c25500f', swallowing 'f(10)' on line 3.",
+                "c(255,0,0)",
+                1},
+    FindingCase{"p(2)\nbarva(0,0,255)\nf(10)\n",
+                {2, 1, 14},
+                FindingKind::UnknownWord,
+                "'barva' is not a command: for a colour, write c(0,0,255).",
+                "'barva' není příkaz: pro barvu napiš c(0,0,255).",
+                "stops early",
+                "c(0,0,255)",
+                1},
     // Characters pasted from documents.
     FindingCase{"p(1)\nf(\xE2\x88\x92"
                 "10)\n",
@@ -488,7 +554,7 @@ const FindingCase kFindingCases[] = {
                 "'（' (U+FF08) vypadá jako '(', ale je to jiný znak: napiš '('.",
                 "So 'f（100）' does not do what it shows.",
                 "(",
-                2},
+                1},
     FindingCase{std::string("p\x00(\x00"
                             "1\x00)\x00",
                             8),
@@ -565,7 +631,7 @@ const FindingCase kFindingCases[] = {
                 "Program nemá žádnou ')', takže se nic neprovede: piš příkazy jako f(100).",
                 "The program carries out one word for each ')' it has.",
                 std::nullopt,
-                3},
+                2},
     FindingCase{"p(1) if(1){ f(10) } f(20)",
                 {1, 19, 19},
                 FindingKind::ParenCountStop,
@@ -627,12 +693,39 @@ const FindingCase kFindingCases[] = {
                 1},
     // Slips on the Czech keyboard, sums and other wrong guesses.
     FindingCase{"p(1)\nri\xC3\xBA"
-                "90)\nf(10))",
+                "90)\nf(10)",
                 {2, 3, 4},
                 FindingKind::WrongParen,
                 "'ú' stands where '(' belongs: write '('.",
                 "'ú' je tam, kam patří '(': napiš '('.",
                 "So 'riú90' is one word, and its number is lost.",
+                "(",
+                1},
+    // "(" for ")", Shift still held, at a line's end.
+    FindingCase{"p(1)\nf(100(\nri(90)\nf(10)\n",
+                {2, 6, 6},
+                FindingKind::WrongParen,
+                "'(' after 'f(100' stands where ')' belongs: write ')'.",
+                "'(' za 'f(100' je tam, kam patří ')': napiš ')'.",
+                "stops early, at 'f(10)' on line 4.",
+                ")",
+                1},
+    // The top row's keys with Shift, and the keys beside the brackets', where "(" belongs.
+    FindingCase{"p(1)\nri/90)\nf(10)\n",
+                {2, 3, 3},
+                FindingKind::WrongParen,
+                "'/' stands where '(' belongs: write '('.",
+                "'/' je tam, kam patří '(': napiš '('.",
+                "So 'ri/90' finds no number and uses 1 again, the last number read.",
+                "(",
+                1},
+    FindingCase{"p(1)\nf=100)\nri\xC2\xB4"
+                "90)\nf(10)\n",
+                {2, 2, 2},
+                FindingKind::WrongParen,
+                "'=' stands where '(' belongs: write '('.",
+                "'=' je tam, kam patří '(': napiš '('.",
+                "So 'f=100' finds no number",
                 "(",
                 1},
     FindingCase{"p(1)\nf(100\xC2\xA7\nf(10))",
@@ -683,7 +776,7 @@ const FindingCase kFindingCases[] = {
                 "'.3' is left over and read as a word that does nothing.",
                 "1",
                 1},
-    FindingCase{"p(1)\nc(0x00FF00)\nf(10))",
+    FindingCase{"p(1)\nc(0x00FF00)\nf(10)",
                 {2, 1, 11},
                 FindingKind::ColourName,
                 "'c(0x00FF00)' is one number, but a colour is three: write c(0,255,0).",
@@ -691,7 +784,7 @@ const FindingCase kFindingCases[] = {
                 "All of it goes into red, so the colour is not the one meant.",
                 "c(0,255,0)",
                 1},
-    FindingCase{"p(1)\nc(255,255,255)\nf(100))",
+    FindingCase{"p(1)\nc(255,255,255)\nf(100)",
                 {2, 1, 14},
                 FindingKind::NothingDrawn,
                 "'c(255,255,255)' makes the pen white, like the picture: nothing can be seen.",
@@ -750,7 +843,7 @@ const FindingCase kFindingCases[] = {
                 "",
                 "l(90)",
                 1},
-    FindingCase{"p(1)\npravo(90)\nf(10))",
+    FindingCase{"p(1)\npravo(90)\nf(10)",
                 {2, 1, 9},
                 FindingKind::UnknownWord,
                 "'pravo' is read as the command p, not as meant: write ri(90).",
@@ -759,7 +852,7 @@ const FindingCase kFindingCases[] = {
                 "ri(90)",
                 1},
     FindingCase{"p(1)\nc(\xC4\x8D"
-                "erven\xC3\xA1)\nf(10)))",
+                "erven\xC3\xA1)\nf(10))",
                 {2, 1, 12},
                 FindingKind::ColourName,
                 "'c(červená)' needs three numbers from 0 to 255: write c(255,0,0).",
@@ -767,7 +860,7 @@ const FindingCase kFindingCases[] = {
                 "The colour stays as it was, and 'červená' is read as a word that does nothing.",
                 "c(255,0,0)",
                 1},
-    FindingCase{"p(1)\nc(zluta)\nf(10)))",
+    FindingCase{"p(1)\nc(zluta)\nf(10))",
                 {2, 1, 8},
                 FindingKind::ColourName,
                 "'c(zluta)' needs three numbers from 0 to 255: write c(255,255,0).",
@@ -921,6 +1014,85 @@ const FindingCase kFindingCases[] = {
                 "A letter with an accent counts as two",
                 std::nullopt,
                 2},
+    // A task's text pasted above the program, however long: one finding for the whole line.
+    FindingCase{"\xC3\x9Akol 2: nakresli \xC4\x8Dtverec, st\xC4\x9Bny \xC4\x8D"
+                "ern\xC4\x9B, "
+                "strana 100.\np(2)\nf(100)\n",
+                {1, 1, 55},
+                FindingKind::PlainWords,
+                "'\xC3\x9Akol 2: nakresli \xC4\x8Dtver...' is not a command: put it inside "
+                "if(0){ }, or delete it.",
+                "'\xC3\x9Akol 2: nakresli \xC4\x8Dtver...' nen\xC3\xAD p\xC5\x99\xC3\xADkaz: "
+                "dej to dovnit\xC5\x99 if(0){ }, nebo to sma\xC5\xBE.",
+                "so the program stops early",
+                "if(0){ \xC3\x9Akol 2: nakresli \xC4\x8Dtverec, st\xC4\x9Bny \xC4\x8D"
+                "ern\xC4\x9B, "
+                "strana 100. }",
+                1},
+    // A one-letter word whose letter begins a two-letter command; the block after an i is the
+    // finding's, not words of their own.
+    FindingCase{"p(2)\nr(90)\nf(100)\n",
+                {2, 1, 5},
+                FindingKind::UnknownWord,
+                "'r' is not a command: to turn right, write ri(90).",
+                "'r' není příkaz: pro otočení doprava napiš ri(90).",
+                "stops early, at 'f(100)' on line 3.",
+                "ri(90)",
+                1},
+    FindingCase{"i(0){ Jakub, domecek }\np(2)\nf(100)\n",
+                {1, 1, 4},
+                FindingKind::UnknownWord,
+                "'i' is not a command: before a block, write if(0).",
+                "'i' není příkaz: před blok napiš if(0).",
+                "stops early, at 'Jakub,' on line 1.",
+                "if(0)",
+                1},
+    // A command glued to its number with no "(": the ")" is its own.
+    FindingCase{"p(2)\nf80)\nl(90)\n",
+                {2, 1, 4},
+                FindingKind::MissingOpenParen,
+                "'f80' has no '(' before its number: write f(80).",
+                "'f80' nemá před číslem '(': napiš f(80).",
+                "It uses 2 again, the last number read.",
+                "f(80)",
+                1},
+    // Another language's word swallowed by the word before keeps its own number.
+    FindingCase{"pendown\nbk(10)\nf(10)\n",
+                {2, 1, 6},
+                FindingKind::UnknownWord,
+                "'bk' is not a command: to move, write f(-10).",
+                "'bk' není příkaz: pro pohyb napiš f(-10).",
+                "",
+                "f(-10)",
+                2},
+    // The pen put down only after every move: the first move keeps its text, the p before it.
+    FindingCase{"f(100)\nl(90)\nf(50)\np(2)\n",
+                {1, 1, 6},
+                FindingKind::NothingDrawn,
+                "The pen goes down after the moves, on line 4: put p(2) before them.",
+                "Pero se položí až po pohybech, na řádku 4: dej p(2) před ně.",
+                "So every move is made with the pen up, and nothing is drawn.",
+                "p(2) f(100)",
+                1},
+    // The letter O alone for the digit 0: the number meant, not a name.
+    FindingCase{"p(2)\nf(10)\np(O)\nf(10)\nf(5))\n",
+                {3, 1, 4},
+                FindingKind::LetterInNumber,
+                "'p(O)' has the letter O where a zero belongs: write p(0).",
+                "'p(O)' má písmeno O místo nuly: napiš p(0).",
+                "It uses 10 again, the last number read, and the name does nothing.",
+                "p(0)",
+                1},
+    // A ")" too many, said once for all of them.
+    FindingCase{"p(2)\nf(100))\nl(90)\n",
+                {2, 7, 7},
+                FindingKind::ExtraParen,
+                "This ')' is one too many: delete it.",
+                "Tahle ')' je navíc: smaž ji.",
+                "Here it changes nothing, but it lets the program run past a ')' missing "
+                "elsewhere.",
+                "",
+                1},
     FindingCase{"p(1) f(1)}f(2))",
                 {1, 10, 10},
                 FindingKind::StrayBrace,
@@ -946,6 +1118,27 @@ TEST(FindingTableKinds, EveryKindHasARow) {
   for (const FindingCase& c : kFindingCases) rows.insert(c.kind);
   for (const FindingKindRow& row : FindingKinds()) {
     EXPECT_TRUE(rows.contains(row.Kind)) << row.Name;
+  }
+}
+
+// The sentences each kind gives, collected from every finding of the table: a sentence (its
+// id, as it stands in Msg(...) beside the code that makes it) is one kind's only, so that a kind
+// is found from its sentence and the sentence from its code, and each kind's row of the table
+// gives at least the sentence its own case shows.
+TEST(FindingTableKinds, EachSentenceIsOneKindsOnly) {
+  std::map<std::string, std::set<std::string>> kindsOfSentence;
+  std::map<FindingKind, std::set<std::string>> sentencesOfKind;
+  for (const FindingCase& c : kFindingCases) {
+    for (const Finding& finding : Check(c).findings) {
+      kindsOfSentence[finding.Text.Id].insert(KindName(finding.Kind));
+      sentencesOfKind[finding.Kind].insert(finding.Text.Id);
+    }
+  }
+  for (const auto& [sentence, kinds] : kindsOfSentence) {
+    EXPECT_EQ(kinds.size(), 1u) << sentence << ": " << testing::PrintToString(kinds);
+  }
+  for (const FindingKindRow& row : FindingKinds()) {
+    EXPECT_FALSE(sentencesOfKind[row.Kind].empty()) << row.Name;
   }
 }
 
@@ -1026,6 +1219,85 @@ TEST(ProgramCheck, SourceLinesAreTheLinesAsWritten) {
   EXPECT_EQ(lines(9), std::nullopt);
 }
 
+// The same slip at many places is one finding at the first, with every later place and its own
+// hint, and a sentence that says how many more and where; different mistakes stay apart.
+struct RepeatCase {
+  std::string source;
+  FindingKind kind;
+  std::uint64_t line;                      // of the finding
+  std::vector<std::uint64_t> repeatLines;  // of its later places
+  std::vector<std::string> repeatHints;    // what each later place is hinted
+  std::string repeats;                     // the sentence on them, "" for none
+  std::size_t count;                       // all findings of the program
+};
+
+const RepeatCase kRepeatCases[] = {
+    {"p(2)\nf(100)\nri(144\xC2\xB0)\nf(100)\nri(144\xC2\xB0)\nf(100)\nri(144\xC2\xB0)\n"
+     "f(100)\n",
+     FindingKind::UnitAfterNumber,
+     3,
+     {5, 7},
+     {"", ""},
+     "The same 2 times more, on lines 5, 7: the fix mends them all.",
+     1},
+    {"p(2)\nf(70,7)\nl(90)\nf(50,5)\n",
+     FindingKind::DecimalNumber,
+     2,
+     {4},
+     {"50"},
+     "The same once more, on line 4: the fix mends both.",
+     1},
+    {"p(2)\nf(10)\nr(90)\nf(10)\nr(90)\nf(10)\nr(120)\nf(10)\n",
+     FindingKind::UnknownWord,
+     3,
+     {5, 7},
+     {"ri(90)", "ri(120)"},
+     "The same 2 times more, on lines 5, 7: the fix mends them all.",
+     1},
+    {"p(2)\nf(100))\nl(90) )\nf(10))\n",
+     FindingKind::ExtraParen,
+     2,
+     {3, 4},
+     {"", ""},
+     "The same 2 times more, on lines 3, 4: the fix mends them all.",
+     1},
+    // Two words that are no command, with nothing to write: two mistakes.
+    {"p(2)\nxyz(1)\nabc(1)\nf(10)))\n", FindingKind::UnknownWord, 2, {}, {}, "", 2},
+    {"p(2)\nxyz(1)\nf(10)\nxyz(1)\nf(10)))\n",
+     FindingKind::UnknownWord,
+     2,
+     {4},
+     {},
+     "The same once more, on line 4.",
+     1},
+};
+
+class RepeatTable : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatTable, SameSlipIsOneFindingWithEveryPlace) {
+  const RepeatCase& c = GetParam();
+  const Checked checked = Check(c.source);
+  const std::string listed = Listed(checked.findings);
+  EXPECT_EQ(checked.findings.size(), c.count) << listed;
+  EXPECT_EQ(checked.reported, static_cast<int>(checked.findings.size()));
+  const auto found = std::find_if(checked.findings.begin(), checked.findings.end(),
+                                  [&](const Finding& f) { return f.Kind == c.kind; });
+  ASSERT_NE(found, checked.findings.end()) << listed;
+  EXPECT_EQ(found->Place.Line, c.line) << listed;
+  std::vector<std::uint64_t> lines;
+  std::vector<std::string> hints;
+  for (const RepeatPlace& repeat : found->Repeats) {
+    lines.push_back(repeat.Place.Line);
+    if (repeat.Hint) hints.push_back(*repeat.Hint);
+  }
+  EXPECT_EQ(lines, c.repeatLines) << listed;
+  EXPECT_EQ(hints, c.repeatHints) << listed;
+  EXPECT_EQ(found->Repeats.empty() ? "" : Format(RepeatsMessage(*found), {}), c.repeats);
+  ExpectHintsMend(c.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, RepeatTable, testing::ValuesIn(kRepeatCases));
+
 // Programs laid out unusually, and other turtle languages' words that run as meant.
 class CleanTable : public testing::TestWithParam<std::string> {};
 
@@ -1047,6 +1319,9 @@ const std::string kCleanLayouts[] = {
     "p(1) if(0){ // a note\n } f(20)",
     "p(1) forwardforwardforwardforwardforward(10) righteous(90) f(10)",
     "p(1) f(10)\n\n\n",
+    "p(2) c( 255 , 0 , 0 ) c(0,\t128,0) f(10) ri(90) f(10)",
+    "f(0) p(2) f(10) p(0) f(20) p(3)",
+    "p(2) if(0){ (a note) } f(10) if(1){ f(10) } f(5) ))",
     "p(1)\nf(300)\nf(300)\nri(180)\nf(600)\n"};
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CleanTable, testing::ValuesIn(kCleanLayouts));
@@ -1114,6 +1389,14 @@ const Mistake kMistakes[] = {
      "erven\xC3\xA1)"},
     {"", "c(#00ff00)"},
     {"", "repeat 2 [fd 50 rt 90]"},
+    {"", "c(255 0 0)"},
+    {"", "c[0;0;255]"},
+    {"ri(90)", "r(90)"},
+    {"f(100)", "f100)"},
+    {"f(100)", "f(100))"},
+    {"ri(90)", "ri/90)"},
+    {"f(100)", "f(100("},
+    {"f(100)", "f=100)"},
 };
 
 const char* const kCleanPrograms[] = {

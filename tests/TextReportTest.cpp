@@ -36,13 +36,15 @@ const Finding kFd{{2, 6, 7},
                       .With("word", "fd")
                       .With("hint", "f(100)"),
                   "f(100)",
-                  std::nullopt};
+                  std::nullopt,
+                  {}};
 const Finding kRed{
     {3, 3, 5},
     FindingKind::MissingNumber,
     Msg("'{word}' needs three numbers from 0 to 255, for red, green and blue.").With("word", "red"),
     std::nullopt,
-    std::nullopt};
+    std::nullopt,
+    {}};
 
 TEST(TextReport, SourceLineWithCaretAndFixIt) {
   EXPECT_EQ(Report({kFd, kRed}),

@@ -12,7 +12,9 @@ const encoder = new TextEncoder();
 let loaded = null;
 
 function addUnits(findings, bytes) {
-  const places = findings.flatMap((finding) => [finding, finding.note ?? []].flat());
+  const places = findings.flatMap((finding) =>
+    [finding, finding.note ?? [], finding.places ?? []].flat(),
+  );
   if (places.length === 0) return;
   const starts = lineStarts(bytes, Math.max(...places.map((place) => place.line)));
   for (const place of places) {

@@ -8,7 +8,7 @@ import { forEachDiagnostic, linter, lintGutter, setDiagnostics } from "@codemirr
 import { StateEffect } from "@codemirror/state";
 import { editorPosition } from "./byte-positions.js";
 import { moveTo } from "./editor-place.js";
-import { fixAction, fixButton } from "./hint-fix.js";
+import { fixAction, fixButton, fixPlacesAction } from "./hint-fix.js";
 import { currentLanguage, t } from "./texts.js";
 
 // The check starts this long after the last keystroke.
@@ -33,12 +33,18 @@ function messageNode(finding) {
     note.textContent = placed(finding.note.message, finding.note);
     box.append(note);
   }
+  if (finding.repeats) {
+    const repeats = document.createElement("div");
+    repeats.className = "finding-note";
+    repeats.textContent = finding.repeats.message;
+    box.append(repeats);
+  }
   return box;
 }
 
 // A finding of the report the page's language has, at the editor's positions from and to;
 // noteAt is the position of its note's place. index is its place in every language's report.
-function toDiagnostic(finding, index, { from, to, noteAt }) {
+function toDiagnostic(finding, index, { from, to, noteAt, places }) {
   const diagnostic = {
     from,
     to,
@@ -49,7 +55,10 @@ function toDiagnostic(finding, index, { from, to, noteAt }) {
     index,
     noteAt,
   };
-  if (finding.hint !== null) diagnostic.actions = [fixAction(finding.hint)];
+  if (finding.hint !== null) {
+    diagnostic.actions = [places ? fixPlacesAction(finding.hint, places) : fixAction(finding.hint)];
+  }
+  diagnostic.places = places;
   return diagnostic;
 }
 
@@ -58,7 +67,15 @@ function positions(doc, finding) {
   const from = editorPosition(doc, finding.line, finding.units);
   const to = Math.max(from, editorPosition(doc, finding.line, finding.end_units));
   const { note } = finding;
-  return { from, to, noteAt: note ? editorPosition(doc, note.line, note.units) : null };
+  // The same slip at several places: each hinted one, where the check left the text.
+  const places = finding.places
+    ?.filter((place) => place.hint !== null)
+    .map((place) => ({
+      from: editorPosition(doc, place.line, place.units),
+      to: editorPosition(doc, place.line, place.end_units),
+      insert: place.hint,
+    }));
+  return { from, to, noteAt: note ? editorPosition(doc, note.line, note.units) : null, places };
 }
 
 function placeButton(view, text, position, className) {
@@ -81,6 +98,12 @@ function showList({ list, said }, view, diagnostics, extra) {
     if (finding.note) {
       const note = placed(finding.note.message, finding.note);
       item.append(placeButton(view, note, noteAt, "finding-note"));
+    }
+    if (finding.repeats) {
+      const repeats = document.createElement("div");
+      repeats.className = "finding-repeats";
+      repeats.textContent = finding.repeats.message;
+      item.append(repeats);
     }
     if (diagnostic.actions) item.append(fixButton(view, diagnostic));
     list.append(item);
@@ -153,8 +176,8 @@ export function createFindings({ checking, programBytes, moveLimit, box, list, s
     const findings = checkedSource(answer)?.findings ?? [];
     const diagnostics = [];
     forEachDiagnostic(view.state, (diagnostic, from, to) => {
-      const { index, noteAt } = diagnostic;
-      diagnostics[index] = toDiagnostic(findings[index], index, { from, to, noteAt });
+      const { index, noteAt, places } = diagnostic;
+      diagnostics[index] = toDiagnostic(findings[index], index, { from, to, noteAt, places });
     });
     const inOrder = diagnostics.filter(Boolean);
     view.dispatch(setDiagnostics(view.state, inOrder));

@@ -1,5 +1,6 @@
 // A finding's hint written into the program: the finding's span replaced by the hint, or deleted
-// by an empty one, as the check means it; and a verdict's hint, which may change several places
+// by an empty one, as the check means it, at every place of a slip made at several; and a
+// verdict's hint, which may change several places
 // at once (every turn swapped, every move made longer). Each change is a step of undo of its own,
 // so one undo gives the program back exactly, and typing right after it is not taken back with
 // it. The editor then has the keyboard, wherever the button was, so that Ctrl+Z is at hand.
@@ -23,6 +24,29 @@ function writeChanges(view, changes) {
 
 function writeHint(view, from, to, hint) {
   writeChanges(view, [{ from, to, insert: hint }]);
+}
+
+// The fix of a slip made at several places: each place's hint written at once, as one step of
+// undo. places are { from, to, insert } as the check left the text; from is where the first of
+// them stands now, and edits since the check are taken to lie before them all.
+export function fixPlacesAction(hint, places) {
+  let written = false;
+  return {
+    name: fixName(hint),
+    apply(view, from) {
+      if (written) return;
+      written = true;
+      const shift = from - places[0].from;
+      writeChanges(
+        view,
+        places.map((place) => ({
+          from: place.from + shift,
+          to: place.to + shift,
+          insert: place.insert,
+        })),
+      );
+    },
+  };
 }
 
 // A label shows this much of a long hint.

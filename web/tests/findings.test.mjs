@@ -72,7 +72,7 @@ test("a faulty program's findings appear at the native check's lines, and choosi
 
 test("a clean program has no findings, and an edit brings them back", async () => {
   const { page } = await openPage(session);
-  await setProgram(page, "p(1) f(10)))");
+  await setProgram(page, "p(1) f(10)");
   await waitForFindings(page);
   // A sentence under the list, not a numbered item of it.
   assert.equal(await page.locator("#findings li").count(), 0);
@@ -82,7 +82,7 @@ test("a clean program has no findings, and an edit brings them back", async () =
   await page.keyboard.press("Control+End");
   await page.keyboard.type(" xyz");
   // The findings of the finished word, once typing has stopped.
-  const [unknown] = nativeCheck("p(1) f(10))) xyz", CZECH).findings;
+  const [unknown] = nativeCheck("p(1) f(10) xyz", CZECH).findings;
   await page.waitForFunction(
     (message) => document.getElementById("findings").textContent.includes(message),
     unknown.message,
@@ -146,6 +146,26 @@ test("a hint is written by Fix, labelled with the hint in the page's language, a
     await page.locator(".cm-lintRange-warning").hover();
     await page.click(".cm-tooltip-lint .cm-diagnosticAction");
   });
+  assert.deepEqual(errors, []);
+});
+
+test("a slip made at several places is one finding whose fix mends every place, undone at once", async () => {
+  const { page, errors } = await openPage(session);
+  const degrees = "p(2)\nf(100)\nri(144\u00B0)\nf(100)\nri(144\u00B0)\nf(100)\nri(144\u00B0)\nf(100)\n";
+  const [finding, ...others] = nativeCheck(degrees).findings;
+  assert.deepEqual(others, []);
+  assert.equal(finding.places.length, 3);
+  await setProgram(page, degrees);
+  await waitForFindings(page);
+  assert.equal(await page.locator("#findings li").count(), 1);
+  assert.equal(
+    await page.textContent("#findings li .finding-repeats"),
+    nativeCheck(degrees, CZECH).findings[0].repeats.message,
+  );
+  await page.click("#findings button.finding-fix");
+  assert.equal(await editorText(page), degrees.replaceAll("\u00B0", ""));
+  await page.keyboard.press("Control+z");
+  assert.equal(await editorText(page), degrees);
   assert.deepEqual(errors, []);
 });
 

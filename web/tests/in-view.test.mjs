@@ -88,7 +88,7 @@ test("phone: while the findings are out of view, their count stands beside the e
   await setProgram(page, faulty);
   await waitForFindings(page);
   await page.waitForSelector("#findings-count", { state: "visible" });
-  assert.equal(await page.textContent("#findings-count"), "2 nálezy");
+  assert.equal(await page.textContent("#findings-count"), "3 nálezy");
   await page.click("#findings-count");
   await page.waitForSelector("#findings-count", { state: "hidden" });
   assertInView(await box(page, "#findings li:first-child"), "the first finding");

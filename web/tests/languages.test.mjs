@@ -257,7 +257,9 @@ test("the switch offers English and each catalogue's language, in its own words"
 });
 
 test("findings beyond those shown are counted in the page's language", async () => {
-  const program = `p(1) ${"xyz) ".repeat(1003)}f(10))`;
+  // Words each of its own, since the same word again would be one finding.
+  const words = Array.from({ length: 1003 }, (_, i) => `w${i}) `).join("");
+  const program = `p(1) ${words}f(10)`;
   const native = { cs: nativeCheck(program, LANGUAGES.cs.locale), en: nativeCheck(program) };
   assert.equal(native.cs.findings_not_shown, 3);
   const { page } = await openPage(session);
