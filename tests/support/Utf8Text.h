@@ -43,18 +43,30 @@ inline bool HoldsReplacement(std::string_view text) {
   return text.find("\xEF\xBF\xBD") != std::string_view::npos;
 }
 
-// Whether text begins with the rest of a letter or ends with the first bytes of one: a piece of
-// well-formed UTF-8 cut out of its text. A stray byte inside it is the source's own.
-inline bool CutsALetter(std::string_view text) {
-  if (text.empty()) return false;
-  if ((static_cast<unsigned char>(text[0]) & 0xC0) == 0x80) return true;
+inline bool IsContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The continuation bytes text begins with, and the first bytes of a letter it ends with that
+// lack the rest: what a cut out of a longer text leaves of the letters at its ends.
+inline std::string_view LeadingContinuation(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && length < 3 && IsContinuationByte(text[length])) ++length;
+  return text.substr(0, length);
+}
+
+inline std::string_view TrailingLetterStart(std::string_view text) {
   std::size_t lead = text.size();
-  while (lead > 0 && text.size() - lead < 3 &&
-         (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) {
-    --lead;
-  }
-  if (lead == 0) return false;
+  while (lead > 0 && text.size() - lead < 3 && IsContinuationByte(text[lead - 1])) --lead;
+  if (lead == 0) return {};
   const auto first = static_cast<unsigned char>(text[lead - 1]);
-  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 1;
-  return first >= 0xC2 && first < 0xF5 && text.size() - (lead - 1) < length;
+  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+  if (first < 0xC2 || first >= 0xF5 || text.size() - (lead - 1) >= length) return {};
+  return text.substr(lead - 1);
+}
+
+// Whether text begins with the rest of a letter or ends with the first bytes of one: a piece of
+// well-formed UTF-8 cut out of its text.
+inline bool CutsALetter(std::string_view text) {
+  return !LeadingContinuation(text).empty() || !TrailingLetterStart(text).empty();
 }
