@@ -4,14 +4,7 @@
 #include <algorithm>
 
 #include "CheckText.h"
-
-namespace {
-
-FindingPlace PlaceOf(const SourcePlace& place, std::uint64_t length) {
-  return {place.Line, place.Column, place.Column + std::max<std::uint64_t>(length, 1) - 1};
-}
-
-}  // namespace
+#include "LookAlikeCharacters.h"
 
 CheckContext::CheckContext(const std::string& source, const SourceMap& map)
     : Map(map), Bytes(std::make_shared<SourceBytes>(source)) {}
@@ -39,13 +32,22 @@ void CheckContext::AddCause(CauseKind kind, const std::string& text, std::uint64
   ++Causes;
 }
 
-Finding CheckContext::At(const Span& span, FindingKind kind, Message text) const {
-  return {
-      PlaceOf(span.Place, span.Text.size()), kind, std::move(text), std::nullopt, std::nullopt, {}};
+FindingPlace CheckContext::PlaceOf(const Span& span) const {
+  std::uint64_t length = span.Text.size();
+  if (length == 0) {
+    // A span of no text (the start of the file) points at the whole letter there.
+    const auto letter = DecodeUtf8(Bytes->Read(span.SourceOffset, 4), 0);
+    length = letter ? letter->Length : 1;
+  }
+  return {span.Place.Line, span.Place.Column, span.Place.Column + length - 1};
 }
 
-FindingNote CheckContext::NoteAt(const Span& span, Message text) {
-  return {PlaceOf(span.Place, span.Text.size()), std::move(text)};
+Finding CheckContext::At(const Span& span, FindingKind kind, Message text) const {
+  return {PlaceOf(span), kind, std::move(text), std::nullopt, std::nullopt, {}};
+}
+
+FindingNote CheckContext::NoteAt(const Span& span, Message text) const {
+  return {PlaceOf(span), std::move(text)};
 }
 
 bool CheckContext::HintMoves() const {
@@ -73,8 +75,10 @@ Span CheckContext::SpanAt(std::uint64_t commandOffset, std::uint64_t sourceEnd) 
   span.Place = Map.At(commandOffset);
   span.SourceOffset = Map.SourceOffset(commandOffset);
   if (sourceEnd <= span.SourceOffset) return span;
-  span.Text = Bytes->Read(span.SourceOffset, static_cast<std::size_t>(std::min<std::uint64_t>(
-                                                 sourceEnd - span.SourceOffset, 4096)));
+  // A span that ends inside a letter (a word the run cut at its 255th byte) takes in the rest.
+  span.Text = Bytes->ReadWholeLetters(
+      span.SourceOffset,
+      static_cast<std::size_t>(std::min<std::uint64_t>(sourceEnd - span.SourceOffset, 4096)));
   if (const auto lineEnd = span.Text.find('\n'); lineEnd != std::string::npos) {
     span.Text.resize(lineEnd);
   }

@@ -82,8 +82,9 @@ class CheckContext {
   // A mistake that costs the run a word, which may be why the count of ")" stops it.
   void AddCause(CauseKind kind, const std::string& text, std::uint64_t line);
   Finding At(const Span& span, FindingKind kind, Message text) const;
-  static FindingNote NoteAt(const Span& span, Message text);
-  bool HintMoves() const;  // whether a hint held so far writes a forward move
+  FindingNote NoteAt(const Span& span, Message text) const;
+  FindingPlace PlaceOf(const Span& span) const;  // the span's bytes, at least one whole letter
+  bool HintMoves() const;                        // whether a hint held so far writes a forward move
 
   // Places and texts.
   // From a command-file byte up to sourceEnd in the source, as far as its line goes.

@@ -2,16 +2,56 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "LookAlikeCharacters.h"
+
+namespace {
+
+bool IsContinuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Where the letter that the end of text cuts begins, and how many bytes it lacks.
+struct CutLetter {
+  std::size_t Begin;
+  std::size_t Missing;
+};
+
+std::optional<CutLetter> LetterCutAtEnd(std::string_view text) {
+  std::size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 && IsContinuation(text[lead - 1])) --lead;
+  if (lead == 0) return std::nullopt;
+  --lead;
+  const auto first = static_cast<unsigned char>(text[lead]);
+  const std::size_t length = first >= 0xC2 && first < 0xE0   ? 2
+                             : first >= 0xE0 && first < 0xF0 ? 3
+                             : first >= 0xF0 && first < 0xF5 ? 4
+                                                             : 0;
+  const std::size_t present = text.size() - lead;
+  if (present >= length) return std::nullopt;
+  return CutLetter{lead, length - present};
+}
+
+}  // namespace
+
+std::size_t CutLetterRest(std::string_view text) {
+  const auto cut = LetterCutAtEnd(text);
+  return cut ? cut->Missing : 0;
+}
+
+std::size_t WholeLettersLength(std::string_view text) {
+  const auto cut = LetterCutAtEnd(text);
+  return cut ? cut->Begin : text.size();
+}
 
 std::string Shortened(const std::string& text) {
   constexpr std::size_t kLongest = 24;
   if (text.size() <= kLongest) return text;
   std::size_t cut = kLongest;
   // Back to the first byte of the character the cut would fall into.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && IsContinuation(text[cut])) --cut;
   return text.substr(0, cut) + "...";
 }
 

@@ -10,6 +10,13 @@
 // character, with "...".
 std::string Shortened(const std::string& text);
 
+// How many bytes of the letter that the end of text cuts are still to come: 0 when text ends on
+// a whole letter, or on a byte that begins none.
+std::size_t CutLetterRest(std::string_view text);
+
+// The length of text up to the letter its end cuts, so that what is kept ends on a whole letter.
+std::size_t WholeLettersLength(std::string_view text);
+
 // The leading ASCII letters of text, in small letters ("FORWARD100" gives "forward").
 std::string LeadingLetters(const std::string& text);
 

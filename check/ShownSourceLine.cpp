@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include "LookAlikeCharacters.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ struct Character {
 
 // Reads characters as a UTF-8 terminal shows them, whatever the user's locale: through the
 // C.UTF-8 locale for this thread only. Where that locale is missing, every character is taken
-// to be one column wide.
+// to be one column wide, and only bytes that are no UTF-8 are written out.
 class Utf8Reading {
  public:
   Utf8Reading() {
@@ -63,8 +66,11 @@ class Utf8Reading {
       if (byte >= 0x20 && byte < 0x7F) return {1, std::string(1, static_cast<char>(byte)), 1};
       return {1, Escaped("<%02X>", byte), 4};
     }
-    if (!previous_)
-      return {1, std::string(1, static_cast<char>(byte)), IsContinuation(byte) ? 0u : 1u};
+    if (!previous_) {
+      const auto character = DecodeUtf8(std::string(text.substr(at, 4)), 0);
+      if (!character) return {1, Escaped("<%02X>", byte), 4};
+      return {character->Length, std::string(text.substr(at, character->Length)), 1};
+    }
     wchar_t c;
     std::mbstate_t state{};
     const std::size_t bytes = std::mbrtowc(&c, text.data() + at, text.size() - at, &state);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CheckText.h"
+
 SourceBytes::SourceBytes(const std::string& path) {
   // Only a regular file is opened: opening a pipe here would wait for its writer, and closing it
   // again could end that writer before the run reads what it sends.
@@ -60,8 +62,21 @@ std::optional<unsigned char> SourceBytes::ReadAt(std::uint64_t offset) const {
   return static_cast<unsigned char>(byte[0]);
 }
 
+std::string SourceBytes::ReadWholeLetters(std::uint64_t offset, std::size_t count) const {
+  std::string bytes = Read(offset, count);
+  if (const std::size_t missing = CutLetterRest(bytes)) {
+    const std::string rest = Read(offset + bytes.size(), missing);
+    std::size_t taken = 0;
+    while (taken < rest.size() && (static_cast<unsigned char>(rest[taken]) & 0xC0) == 0x80) {
+      ++taken;
+    }
+    bytes.append(rest, 0, taken);
+  }
+  return bytes;
+}
+
 std::string SourceBytes::RestOfLine(std::uint64_t offset, std::size_t limit) const {
-  std::string line = Read(offset, limit);
+  std::string line = ReadWholeLetters(offset, limit);
   if (const auto end = line.find('\n'); end != std::string::npos) line.resize(end);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;

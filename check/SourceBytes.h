@@ -20,6 +20,9 @@ class SourceBytes {
   std::uint64_t Size() const { return size_; }
   // Up to count bytes from offset: fewer at the end of the file, none where it cannot be read.
   std::string Read(std::uint64_t offset, std::size_t count) const;
+  // As Read, and the rest of a letter that count would cut, so that the bytes end on a whole
+  // letter where the file's do.
+  std::string ReadWholeLetters(std::uint64_t offset, std::size_t count) const;
   // The byte at offset, or nullopt past the end. Asked of nearly every word: served from the
   // window where it can be.
   std::optional<unsigned char> At(std::uint64_t offset) const {
@@ -29,7 +32,7 @@ class SourceBytes {
     return ReadAt(offset);
   }
   // The rest of the line from offset on, without its line break (and a carriage return before
-  // it), at most limit bytes.
+  // it), at most limit bytes and the rest of a letter that the limit cuts.
   std::string RestOfLine(std::uint64_t offset, std::size_t limit) const;
 
  private:

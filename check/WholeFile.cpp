@@ -73,7 +73,11 @@ struct FileForm {
 
 std::optional<FileForm> FileFormOf(const CheckContext& cx) {
   const std::string start = cx.Bytes->Read(0, 5);
-  if (LooksLikeUtf16(start)) return FileForm{FindingKind::Utf16File, {1, 1, 2}};
+  if (LooksLikeUtf16(start)) {
+    // The first two bytes, and the rest of a letter the second begins (a zero byte before a
+    // letter of UTF-8 looks like UTF-16 too).
+    return FileForm{FindingKind::Utf16File, {1, 1, 2 + CutLetterRest(start.substr(0, 2))}};
+  }
   // A word processor's file: RTF, or a document packed as a ZIP file (.docx, .odt).
   if (start.starts_with("{\\rtf") || start.starts_with("PK\x03\x04")) {
     return FileForm{FindingKind::WordProcessorFile, {1, 1, start.starts_with("PK") ? 2u : 5u}};

@@ -2,26 +2,10 @@
 
 #include <string_view>
 
+#include "CheckText.h"
 #include "RunContext.h"
+#include "ShownSourceLine.h"
 #include "Wrap.h"
-
-namespace {
-
-// A word cut at its 255th byte may end inside a letter of several bytes: it is shown without
-// that letter's first bytes, so that the trace never holds half a letter.
-std::string_view WholeLetters(std::string_view word) {
-  std::size_t lead = word.size();
-  while (lead > 0 && word.size() - lead < 4 &&
-         (static_cast<unsigned char>(word[lead - 1]) & 0xC0) == 0x80) {
-    --lead;
-  }
-  if (lead == 0) return word;
-  const auto first = static_cast<unsigned char>(word[lead - 1]);
-  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-  return word.size() - (lead - 1) < length ? word.substr(0, lead - 1) : word;
-}
-
-}  // namespace
 
 void ProgramTrace::WordRead(std::uint64_t offset, const char* word, bool cut) {
   wordOffset_ = offset;
@@ -36,10 +20,16 @@ void ProgramTrace::Number(int, std::int32_t value, bool) {
 
 void ProgramTrace::WordDone(const RunContext& run) {
   const SourcePlace place = map_.At(wordOffset_);
-  const std::string_view word = cut_ ? WholeLetters(word_) : std::string_view(word_);
-  std::fprintf(
-      out_, "%s:%llu:%llu\t%.*s", source_.c_str(), static_cast<unsigned long long>(place.Line),
-      static_cast<unsigned long long>(place.Column), static_cast<int>(word.size()), word.data());
+  // Written as the check's text report writes a word, so that the trace is UTF-8 whatever the
+  // file holds (a UTF-16 file's bytes, a control character): <XX> for a byte that is no UTF-8.
+  // A word cut at its 255th byte may end inside a letter of several bytes: it is shown without
+  // that letter's first bytes, so that the trace never holds half a letter.
+  std::string_view word = word_;
+  if (cut_) word = word.substr(0, WholeLettersLength(word));
+  const std::string shown = ShowSourceText(word);
+  std::fprintf(out_, "%s:%llu:%llu\t%s", source_.c_str(),
+               static_cast<unsigned long long>(place.Line),
+               static_cast<unsigned long long>(place.Column), shown.c_str());
   for (int i = 0; i < numberCount_; ++i) std::fprintf(out_, " %d", numbers_[i]);
   // The point the canvas is given: the centre plus the offsets, as 32-bit values.
   const TPen& pen = run.Canvas.Pen;

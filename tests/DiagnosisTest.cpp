@@ -218,7 +218,7 @@ TEST(Diagnosis, EachKindSaysItInEnglishAndCzech) {
   const std::string square = "p(2) f(100) ri(90) f(100) ri(90) f(100) ri(90) f(100)";
   const Case cases[] = {
       {"p(2) f(100)", "f(100)", "The pen is up: put it down with p(1) before the first f.",
-       "Pero je zvednuté: polož ho pomocí p(1) před prvním f.",
+       "Pero je zvednuté: napiš p(1) před prvním f, tím ho položíš.",
        "Želva začíná se zvednutým perem, takže se nic nenakreslí."},
       {"p(2) c(255,0,0) f(100)", "p(2) c(0,0,255) f(100)",
        "This colour is not the target's: write c(255,0,0).",

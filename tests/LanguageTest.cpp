@@ -77,7 +77,7 @@ TEST(Format, ArgumentsFillTheirPlacesAndTheLanguagesBracesStay) {
   EXPECT_EQ(Format(message, {}),
             "There are no comments: put '# a {note}' inside if(0){ }, or delete it.");
   EXPECT_EQ(Format(message, LanguageNamed("cs")),
-            "Komentáře tu nejsou: dej '# a {note}' dovnitř if(0){ }, nebo to smaž.");
+            "Komentáře tu nejsou: dej '# a {note}' dovnitř if(0){ } nebo to smaž.");
   EXPECT_EQ(Format(Msg("'{' is never closed: add '}' after its commands."), {}),
             "'{' is never closed: add '}' after its commands.");
   EXPECT_EQ(Format(Msg("It becomes {number}.").With("number", -2147483648LL), {}),

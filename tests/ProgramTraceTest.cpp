@@ -43,6 +43,42 @@ TEST(ProgramTrace, CutWordEndsOnAWholeLetter) {
             std::string(253, 'a'));
 }
 
+// The words of every line, the second field, joined by "|".
+std::string TracedWords(const std::string& source) {
+  std::istringstream lines(RunWatched<ProgramTrace>(source));
+  std::string words;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (line.substr(tab + 1).starts_with("stop\t")) continue;
+    words += (words.empty() ? "" : "|") + line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+  }
+  return words;
+}
+
+// A word is written as the check's text report writes the source: whole letters as they are,
+// and a byte that is no UTF-8 or a control character as <XX>, so that the trace is UTF-8 and
+// shows every byte whatever the file holds.
+TEST(ProgramTrace, WordsAreWrittenOutAsUtf8) {
+  const struct {
+    std::string Source;
+    std::string Words;
+  } kCases[] = {
+      {"dopředu(10) čára(1)))", "dopředu|10|čára|1"},
+      {"f\xC5(10)", "f<C5> 10"},                           // a letter's first byte alone
+      {"f\x9D(10) l\xE2\x88(5)", "f<9D> 10|l<E2><88> 5"},  // a stray byte, a cut letter
+      {"f\x01(10)", "f<01> 10"},                           // a control character
+      // A UTF-16 file, byte order mark included: a zero byte ends the word the run reads, so
+      // that the words after the first are empty.
+      {std::string("\xFF\xFEp\0(\0"
+                   "1\0)\0)\0)\0)\0",
+                   18),
+       "<FF><FE>p|||"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(TracedWords(test.Source), test.Words) << test.Source;
+  }
+}
+
 // The last line tells why the run stopped: at the end of the words, at the move limit or at the
 // count of ')'.
 TEST(ProgramTrace, EndsWithWhyTheRunStopped) {

@@ -1,18 +1,26 @@
 // Arbitrary bytes as a learner's program, checked as turtle-render --check checks it, into the
 // text and the JSON report in English and in Czech: every report is UTF-8, the text has one
 // warning line for each finding shown and nothing for a clean program, the JSON parses and
-// counts every finding, and every finding's span lies on its line from column 1 on.
+// counts every finding, and every finding's span lies on its line from column 1 on. Of a program
+// that is UTF-8 and holds no U+FFFD, every span begins and ends between letters, every hint is
+// UTF-8 with no letter cut at its ends, every word a message quotes is UTF-8, and no report holds
+// U+FFFD. (Of other bytes, which piece of a hint is a cut letter and which the source's own stray
+// byte cannot be told apart.)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "CheckHost.h"
 #include "Exception.h"
+#include "FuzzOutput.h"
 #include "FuzzScratch.h"
 #include "JsonReport.h"
 #include "Language.h"
@@ -27,41 +35,60 @@ namespace {
 // Enough for every move a fuzzer's input of a few kilobytes can make, yet no endless run.
 constexpr std::int32_t kMoveLimit = 2000;
 
-void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  Require(file != nullptr);
-  Require(std::fwrite(data, 1, size, file) == size);
-  Require(std::fclose(file) == 0);
-}
-
-// A report's output, kept in memory.
-class MemoryFile {
- public:
-  MemoryFile() : file_(open_memstream(&text_, &length_)) { Require(file_ != nullptr); }
-  ~MemoryFile() { std::free(text_); }
-  std::FILE* File() const { return file_; }
-  std::string Close() {
-    Require(std::fclose(file_) == 0);
-    return std::string(text_, length_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t length_ = 0;
-  std::FILE* file_;
-};
-
 bool WellPlaced(const FindingPlace& place) {
   return place.Line >= 1 && place.Column >= 1 && place.EndColumn >= place.Column;
+}
+
+// The source's lines, without their line feeds.
+std::vector<std::string_view> LinesOf(std::string_view source) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = source.find('\n', start);
+    lines.push_back(source.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+// Whether the byte at a column (from 1) of a line begins a letter, or lies past the line.
+bool BetweenLetters(std::string_view line, std::uint64_t column) {
+  return column > line.size() || !IsContinuationByte(line[column - 1]);
+}
+
+// A line with a carriage return inside it is left out: the text rules drop that byte, and the
+// check's columns after it count it in some places and not in others.
+bool WholeLetters(const std::vector<std::string_view>& lines, const FindingPlace& place) {
+  if (place.Line > lines.size()) return true;
+  const std::string_view line = lines[place.Line - 1];
+  if (line.find('\r') < line.size() - 1) return true;
+  return BetweenLetters(line, place.Column) && BetweenLetters(line, place.EndColumn + 1);
+}
+
+bool QuotesUtf8(const Message& message) {
+  return std::all_of(message.Arguments.begin(), message.Arguments.end(),
+                     [](const MessageArgument& argument) {
+                       const auto* text = std::get_if<std::string>(&argument.Value);
+                       return !text || (IsUtf8(*text) && !HoldsReplacement(*text));
+                     });
 }
 
 // Hands each finding to every report, as the check hands it to turtle-render's one.
 class EveryReport : public FindingSink {
  public:
-  explicit EveryReport(std::span<FindingsReport* const> reports) : reports_(reports) {}
+  // plainSource: the program's lines, when it is UTF-8 and holds no U+FFFD.
+  EveryReport(std::span<FindingsReport* const> reports,
+              std::optional<std::vector<std::string_view>> plainSource)
+      : reports_(reports), plainSource_(std::move(plainSource)) {}
 
   void Add(const Finding& finding) override {
     Require(WellPlaced(finding.Place) && (!finding.Note || WellPlaced(finding.Note->Place)));
+    if (plainSource_) {
+      Require(WholeLetters(*plainSource_, finding.Place) && QuotesUtf8(finding.Text));
+      Require(!finding.Hint || (IsUtf8(*finding.Hint) && !CutsALetter(*finding.Hint) &&
+                                !HoldsReplacement(*finding.Hint)));
+      Require(!finding.Note ||
+              (WholeLetters(*plainSource_, finding.Note->Place) && QuotesUtf8(finding.Note->Text)));
+    }
     ++count_;
     for (FindingsReport* report : reports_) report->Add(finding);
   }
@@ -69,35 +96,9 @@ class EveryReport : public FindingSink {
 
  private:
   std::span<FindingsReport* const> reports_;
+  std::optional<std::vector<std::string_view>> plainSource_;
   std::uint64_t count_ = 0;
 };
-
-// Well-formed UTF-8: no stray continuation byte, overlong form, surrogate or code point past
-// U+10FFFF. Written out here rather than taken from the check, whose output it judges.
-bool IsUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || text.size() - at < length) return false;
-    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) return false;
-      codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if ((length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000) ||
-        codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-      return false;
-    }
-    at += length;
-  }
-  return true;
-}
 
 // Lines of the form NAME:LINE:COLUMN: warning: ...; a note's message may quote that text, but
 // only after its own "note:".
@@ -118,8 +119,9 @@ std::uint64_t WarningLines(std::string_view text, std::string_view name) {
   return count;
 }
 
-void CheckText(const std::string& text, const std::string& name, std::uint64_t findings) {
-  Require(IsUtf8(text));
+void CheckText(const std::string& text, const std::string& name, std::uint64_t findings,
+               bool plainSource) {
+  Require(IsUtf8(text) && !(plainSource && HoldsReplacement(text)));
   Require(std::none_of(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F;
   }));
@@ -127,8 +129,9 @@ void CheckText(const std::string& text, const std::string& name, std::uint64_t f
   Require(text.empty() == (findings == 0));
 }
 
-void CheckJson(const std::string& text, const char* code, std::uint64_t findings) {
-  Require(IsUtf8(text));
+void CheckJson(const std::string& text, const char* code, std::uint64_t findings,
+               bool plainSource) {
+  Require(IsUtf8(text) && !(plainSource && HoldsReplacement(text)));
   const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
   Require(!document.is_discarded());
   try {
@@ -164,7 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   JsonReport czechJsonReport(czechJson.File(), czech);
   FindingsReport* const all[] = {&englishTextReport, &czechTextReport, &englishJsonReport,
                                  &czechJsonReport};
-  EveryReport reports(all);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const bool plainSource = IsUtf8(bytes) && !HoldsReplacement(bytes);
+  EveryReport reports(all, plainSource ? std::optional(LinesOf(bytes)) : std::nullopt);
 
   // As turtle-render --check runs a source, with the four reports in the place of its one.
   SourceMap map;
@@ -184,12 +189,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::uint64_t findings = reports.Count();
   const std::string englishOutput = englishText.Close();
-  CheckText(englishOutput, source, findings);
+  CheckText(englishOutput, source, findings, plainSource);
   const std::string tail =
       source + ": " + std::to_string(findings) + (findings == 1 ? " warning\n" : " warnings\n");
   Require(findings == 0 || englishOutput.ends_with(tail));
-  CheckText(czechText.Close(), source, findings);
-  CheckJson(englishJson.Close(), "en", findings);
-  CheckJson(czechJson.Close(), "cs", findings);
+  CheckText(czechText.Close(), source, findings, plainSource);
+  CheckJson(englishJson.Close(), "en", findings, plainSource);
+  CheckJson(czechJson.Close(), "cs", findings, plainSource);
   return 0;
 }

@@ -107,7 +107,7 @@ test("a program too long for a link says so and makes none", async () => {
   const letters = [...randomBytes(90_000)].map((byte) => "abcdefghijklmnopqrstuvwxyz"[byte % 26]);
   await setProgram(page, letters.join(""));
   await page.click("#share");
-  await page.waitForFunction(() => document.getElementById("status").textContent.includes("64 KB"));
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("64 kB"));
   assert.equal(await page.evaluate(() => location.hash), "");
 });
 

@@ -454,7 +454,7 @@ test("the house's task link is about a kilobyte; a task over 64 KB is offered as
     colour: true,
   });
   assert.equal(big.link, null, "no link offered");
-  assert.match(await page.textContent("#task-maker-status"), /Stáhněte ji jako soubor/);
+  assert.match(await page.textContent("#task-maker-status"), /Stáhni ji jako soubor/);
   assert.ok(big.text.length > 64 * 1024);
   assert.equal(JSON.parse(big.text).colour_counts, true);
 });
