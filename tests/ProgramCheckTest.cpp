@@ -507,7 +507,7 @@ const FindingCase kFindingCases[] = {
                 {2, 1, 9},
                 FindingKind::MissingOpenParen,
                 "'c 255 0 0' has no '(' and runs into what follows: write c(255,0,0).",
-                "'c 255 0 0' nemá '(' a slije se s tím, co následuje: napiš c(255,0,0).",
+                "'c 255 0 0' nemá '(' a spojí se s tím, co je za ním: napiš c(255,0,0).",
                 "The run reads 'c25500f', swallowing 'f(10)' on line 3.",
                 "c(255,0,0)",
                 1},
@@ -515,7 +515,7 @@ const FindingCase kFindingCases[] = {
                 {2, 1, 14},
                 FindingKind::UnknownWord,
                 "'barva' is not a command: for a colour, write c(0,0,255).",
-                "'barva' není příkaz: pro barvu napiš c(0,0,255).",
+                "'barva' není příkaz: barvu nastavíš takto: c(0,0,255).",
                 "stops early",
                 "c(0,0,255)",
                 1},
@@ -1023,7 +1023,7 @@ const FindingCase kFindingCases[] = {
                 "'\xC3\x9Akol 2: nakresli \xC4\x8Dtver...' is not a command: put it inside "
                 "if(0){ }, or delete it.",
                 "'\xC3\x9Akol 2: nakresli \xC4\x8Dtver...' nen\xC3\xAD p\xC5\x99\xC3\xADkaz: "
-                "dej to dovnit\xC5\x99 if(0){ }, nebo to sma\xC5\xBE.",
+                "dej to dovnit\xC5\x99 if(0){ } nebo to sma\xC5\xBE.",
                 "so the program stops early",
                 "if(0){ \xC3\x9Akol 2: nakresli \xC4\x8Dtverec, st\xC4\x9Bny \xC4\x8D"
                 "ern\xC4\x9B, "
@@ -1035,7 +1035,7 @@ const FindingCase kFindingCases[] = {
                 {2, 1, 5},
                 FindingKind::UnknownWord,
                 "'r' is not a command: to turn right, write ri(90).",
-                "'r' není příkaz: pro otočení doprava napiš ri(90).",
+                "'r' není příkaz: aby se želva otočila doprava, napiš ri(90).",
                 "stops early, at 'f(100)' on line 3.",
                 "ri(90)",
                 1},
@@ -1061,7 +1061,7 @@ const FindingCase kFindingCases[] = {
                 {2, 1, 6},
                 FindingKind::UnknownWord,
                 "'bk' is not a command: to move, write f(-10).",
-                "'bk' není příkaz: pro pohyb napiš f(-10).",
+                "'bk' není příkaz: aby se želva pohnula, napiš f(-10).",
                 "",
                 "f(-10)",
                 2},

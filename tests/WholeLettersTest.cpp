@@ -103,7 +103,8 @@ void ExpectWholeLetters(const std::vector<std::string_view>& lines, const Findin
 
 // Czech words for people, of one to three bytes a letter, a task's text pasted above the
 // program: the run cuts it as one word (blanks are no part of words) inside the "č" of its
-// 306th and 307th bytes.
+// 306th and 307th bytes, and the check gives one finding for the whole line, up to its last
+// letter.
 std::string TaskText() {
   std::string text = "Třída 6.B: ";
   for (int i = 0; i < 8; ++i) text += "Úloha: nakresli domeček a ulož ho → pošli ho učiteli ";
@@ -135,7 +136,7 @@ const LetterCase kLetterCases[] = {
     {"task's text pasted above the program",
      TaskText() + "\np(1) f(100)",
      FindingKind::PlainWords,
-     {1, 1, 307}},
+     {1, 1, 492}},
     // A command with no ')' on a line longer than the check reads of it.
     {"command whose ')' is past the bytes read",
      "p(1)\nf(10" + std::string(251, '0') + "ž" + std::string(10, '0') + "\nf(10))",
