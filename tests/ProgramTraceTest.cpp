@@ -71,7 +71,7 @@ TEST(ProgramTrace, WordsAreWrittenOutAsUtf8) {
       // that the words after the first are empty.
       {std::string("\xFF\xFEp\0(\0"
                    "1\0)\0)\0)\0)\0",
-                   18),
+                   16),
        "<FF><FE>p|||"},
   };
   for (const auto& test : kCases) {
