@@ -29,7 +29,7 @@ constexpr double kRuleSpacing = 7 * kMillimetre;
 constexpr int kRulesBeside = 9;
 constexpr double kAboveRule = 1.5 * kMillimetre;
 
-constexpr TextStyleSpec kStyles[] = {
+constexpr TextLook kStyles[] = {
     // ORDER TextStyle
     {"DejaVu Sans", true, 13, 17, 0},        // Heading
     {"DejaVu Sans", false, 11, 14.5, 0},     // Body
@@ -42,7 +42,7 @@ class Layout {
  public:
   Layout(const Worksheet& sheet, const StyledAdvance& advance) : sheet_(sheet), advance_(advance) {
     footer_ = Wrap(sheet.Words.Scale, TextStyle::Small, kRight - kLeft - kPageNumberRoom);
-    bottom_ = kBottom - static_cast<double>(footer_.size()) * SpecOf(TextStyle::Small).LineHeight -
+    bottom_ = kBottom - static_cast<double>(footer_.size()) * LookOf(TextStyle::Small).LineHeight -
               4 * kMillimetre;
     NewPage();
     for (std::size_t task = 0; task < sheet.Tasks.size(); ++task) PlaceTask(task);
@@ -94,7 +94,7 @@ class Layout {
   }
 
   void PlaceLines(const std::vector<std::string>& lines, TextStyle style) {
-    const double height = SpecOf(style).LineHeight;
+    const double height = LookOf(style).LineHeight;
     for (const std::string& line : lines) {
       if (y_ + height > bottom_) NewPage();
       Text(style, kLeft, y_ + 0.8 * height, line);
@@ -112,8 +112,8 @@ class Layout {
     const auto written = solution ? Wrap(*task.Solution, TextStyle::Code, kRight - kColumnLeft)
                                   : std::vector<std::string>{};
     const double titleHeight =
-        static_cast<double>(title.size()) * SpecOf(TextStyle::Heading).LineHeight;
-    const double lineHeight = SpecOf(TextStyle::Body).LineHeight;
+        static_cast<double>(title.size()) * LookOf(TextStyle::Heading).LineHeight;
+    const double lineHeight = LookOf(TextStyle::Body).LineHeight;
     const double below = static_cast<double>(std::max<std::ptrdiff_t>(
                              0, static_cast<std::ptrdiff_t>(written.size()) - kRulesBeside)) *
                          kRuleSpacing;
@@ -163,7 +163,7 @@ class Layout {
   }
 
   void PlaceFooter(std::size_t page) {
-    const double height = SpecOf(TextStyle::Small).LineHeight;
+    const double height = LookOf(TextStyle::Small).LineHeight;
     // The last line of the footer stands on the page's bottom margin.
     for (std::size_t line = 0; line < footer_.size(); ++line) {
       const double above = static_cast<double>(footer_.size() - 1 - line) * height;
@@ -184,7 +184,7 @@ class Layout {
 
 }  // namespace
 
-const TextStyleSpec& SpecOf(TextStyle style) {
+const TextLook& LookOf(TextStyle style) {
   return kStyles[static_cast<int>(style)];
 }
 

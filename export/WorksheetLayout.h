@@ -16,7 +16,8 @@ inline constexpr double kA4Height = 297 * kMillimetre;
 
 enum class TextStyle { Heading, Body, Label, Code, Small };
 
-struct TextStyleSpec {
+// How a style of text looks: its font, size, line height and grey.
+struct TextLook {
   const char* Family;
   bool Bold;
   double Size;        // in points
@@ -25,7 +26,7 @@ struct TextStyleSpec {
 };
 
 // One table for every style: the layout takes its sizes, the drawing its fonts too.
-const TextStyleSpec& SpecOf(TextStyle style);
+const TextLook& LookOf(TextStyle style);
 
 // How far a character of the style moves the pen, in points.
 using StyledAdvance = std::function<double(TextStyle, char32_t)>;

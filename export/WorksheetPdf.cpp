@@ -36,10 +36,10 @@ void SetColour(cairo_t* cr, const Rgb& colour) {
 }
 
 void SelectStyle(cairo_t* cr, TextStyle style) {
-  const TextStyleSpec& spec = SpecOf(style);
-  cairo_select_font_face(cr, spec.Family, CAIRO_FONT_SLANT_NORMAL,
-                         spec.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, spec.Size);
+  const TextLook& look = LookOf(style);
+  cairo_select_font_face(cr, look.Family, CAIRO_FONT_SLANT_NORMAL,
+                         look.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, look.Size);
 }
 
 // Each character's advance, measured once per style in the fonts the page is drawn with.
@@ -141,7 +141,7 @@ void DrawPage(cairo_t* cr, const Worksheet& sheet, const WorksheetPage& page) {
   }
   cairo_stroke(cr);
   for (const PlacedText& text : page.Texts) {
-    const double grey = SpecOf(text.Style).Grey;
+    const double grey = LookOf(text.Style).Grey;
     cairo_set_source_rgb(cr, grey, grey, grey);
     SelectStyle(cr, text.Style);
     cairo_move_to(cr, text.Left, text.Baseline);

@@ -121,7 +121,7 @@ void ExpectWithinThePage(const std::vector<WorksheetPage>& pages) {
       for (const PlacedTarget& target : page.Targets) {
         const bool beside = text.Left >= target.Left + target.Size;
         const bool above = text.Baseline <= target.Top;
-        const bool below = text.Baseline - SpecOf(text.Style).Size >= target.Top + target.Size;
+        const bool below = text.Baseline - LookOf(text.Style).Size >= target.Top + target.Size;
         EXPECT_TRUE(beside || above || below) << "page " << number + 1 << ": " << text.Text;
       }
     }
