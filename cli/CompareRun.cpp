@@ -7,6 +7,7 @@
 
 #include "ClassReport.h"
 #include "ClassResults.h"
+#include "ClassTelling.h"
 #include "CompareReport.h"
 #ifdef TURTLEDRAW_CLASS_SOURCES
 #include "ClassSource.h"
@@ -112,14 +113,9 @@ class CompareRun {
   bool CompareClass(const ClassWork& work, CompareReport& report,
                     std::optional<ClassReport>& page) {
     bool allMatch = work.Notes.empty();
-    for (const ClassNote& note : work.Notes) {
-      const std::string message = Format(note.Text, language_);
-      report.Listed(note.Path, message);
-      if (page) page->Failed(note.Path, note.Path, message);
-    }
+    TellClassNotes(work, language_, report, page);
     for (const Pupil& pupil : work.Pupils) {
-      const std::string shownPupil =
-          pupil.Number.empty() ? pupil.Name : pupil.Name + " (" + pupil.Number + ")";
+      const std::string shownPupil = ShownPupil(pupil.Name, pupil.Number);
       std::vector<std::pair<const PupilFile*, Judged>> programs;
       PupilOutcome outcome(pupil.Name, pupil.Number, pupil.Folder, {});
       for (const PupilFile& file : pupil.Files) {
@@ -159,16 +155,7 @@ class CompareRun {
           AddResult(std::move(outcome), programs.front().second);
         }
       }
-      // An entry that could not be read has its note already.
-      for (const PupilFile& file : pupil.Files) {
-        if (file.IsProgram || !file.Readable) continue;
-        const SourceName name(pupil.Name, pupil.Number, file.File);
-        const std::string message = Format(
-            Msg("{name}: this file is no program, so it is not judged.").With("name", name.Shown),
-            language_);
-        report.Listed(name, message);
-        if (page) page->Failed(pupil.Name, shownPupil + ", " + file.File, message);
-      }
+      TellFilesThatAreNoPrograms(pupil, language_, report, page);
     }
     return allMatch;
   }

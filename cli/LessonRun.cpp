@@ -7,6 +7,7 @@
 #include "ClassOrder.h"
 #include "ClassReport.h"
 #include "ClassResults.h"
+#include "ClassTelling.h"
 #include "CompareReport.h"
 #include "CompareTarget.h"
 #ifdef TURTLEDRAW_CLASS_SOURCES
@@ -105,11 +106,7 @@ class LessonRun {
 #ifdef TURTLEDRAW_CLASS_SOURCES
   bool JudgeClass(const ClassWork& work, CompareReport& report, std::optional<ClassReport>& page) {
     bool allSolved = work.Notes.empty();
-    for (const ClassNote& note : work.Notes) {
-      const std::string message = Format(note.Text, language_);
-      report.Listed(note.Path, message);
-      if (page) page->Failed(note.Path, note.Path, message);
-    }
+    TellClassNotes(work, language_, report, page);
     for (const Pupil& pupil : work.Pupils) {
       std::vector<PupilProgram> programs;
       for (const PupilFile& file : pupil.Files) {
@@ -117,20 +114,7 @@ class LessonRun {
           programs.push_back({file.File, judges_.front()->Files().ClassProgram, file.Program});
       }
       allSolved = JudgePupil(pupil.Name, pupil.Number, programs, report, page) && allSolved;
-      // An entry that could not be read has its note already.
-      for (const PupilFile& file : pupil.Files) {
-        if (file.IsProgram || !file.Readable) continue;
-        const SourceName name(pupil.Name, pupil.Number, file.File);
-        const std::string message = Format(
-            Msg("{name}: this file is no program, so it is not judged.").With("name", name.Shown),
-            language_);
-        report.Listed(name, message);
-        if (page) {
-          const std::string shownPupil =
-              pupil.Number.empty() ? pupil.Name : pupil.Name + " (" + pupil.Number + ")";
-          page->Failed(pupil.Name, shownPupil + ", " + file.File, message);
-        }
-      }
+      TellFilesThatAreNoPrograms(pupil, language_, report, page);
     }
     return allSolved;
   }
@@ -156,7 +140,7 @@ class LessonRun {
   bool JudgePupil(const std::string& pupil, const std::string& number,
                   const std::vector<PupilProgram>& programs, CompareReport& report,
                   std::optional<ClassReport>& page) {
-    const std::string shownPupil = number.empty() ? pupil : pupil + " (" + number + ")";
+    const std::string shownPupil = ShownPupil(pupil, number);
     const bool inClass = programs.empty() || programs.front().Text.has_value();
     const auto nameOf = [&](const std::string& file) {
       return inClass ? SourceName(pupil, number, file) : SourceName(file);
