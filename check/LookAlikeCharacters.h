@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "Utf8.h"
+
 struct LookAlike {
   char32_t CodePoint;
   const char* Instead;  // what to type instead, "" for nothing
@@ -14,14 +16,6 @@ struct LookAlike {
 
 // The entry for a code point, or nullptr.
 const LookAlike* FindLookAlike(char32_t codePoint);
-
-// The UTF-8 character that begins at text[at]: its code point and length in bytes, or nullopt
-// for a byte that begins no well-formed character.
-struct DecodedCharacter {
-  char32_t CodePoint;
-  std::size_t Length;
-};
-std::optional<DecodedCharacter> DecodeUtf8(const std::string& text, std::size_t at);
 
 // "U+2212".
 std::string CodePointName(char32_t codePoint);

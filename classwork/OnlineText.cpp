@@ -1,5 +1,7 @@
 #include "OnlineText.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -22,23 +24,10 @@ constexpr std::array<NamedEntity, 7> kNamedEntities = {{
     {"#39", "'"},
 }};
 
-void AppendUtf8(std::string& text, std::uint32_t point) {
+// A code point of an entity; one that no character has (0, a surrogate, past U+10FFFF) is U+FFFD.
+void AppendEntityCharacter(std::string& text, std::uint32_t point) {
   if (point == 0 || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) point = 0xFFFD;
-  if (point < 0x80) {
-    text += static_cast<char>(point);
-  } else if (point < 0x800) {
-    text += static_cast<char>(0xC0 | (point >> 6));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    text += static_cast<char>(0xE0 | (point >> 12));
-    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (point >> 18));
-    text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  }
+  AppendUtf8(text, point);
 }
 
 // The character of a numeric entity's digits ("#233", "#xE9"), or false where they are none.
@@ -55,7 +44,7 @@ bool AppendNumericEntity(std::string& text, std::string_view digits) {
         point * (hex ? 16 : 10) +
         static_cast<std::uint32_t>(std::isdigit(byte) ? byte - '0' : std::tolower(byte) - 'a' + 10);
   }
-  AppendUtf8(text, point);
+  AppendEntityCharacter(text, point);
   return true;
 }
 

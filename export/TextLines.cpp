@@ -1,5 +1,9 @@
 #include "TextLines.h"
 
+#include <optional>
+
+#include "Utf8.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -7,21 +11,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 // The code point that starts at text[at], and how many bytes it takes; a byte that starts no
 // well-formed sequence (overlong, a surrogate, beyond U+10FFFF, cut short) is one U+FFFD.
 std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || at + length > text.size()) return {kReplacement, 1};
-  char32_t point = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {kReplacement, 1};
-    point = point << 6 | (byte(i) & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-    return {kReplacement, 1};
-  }
-  return {point, length};
+  const std::optional<DecodedCharacter> character = DecodeUtf8(text, at);
+  if (!character) return {kReplacement, 1};
+  return {character->CodePoint, character->Length};
 }
 
 std::string Utf8(std::u32string_view points) {
@@ -109,21 +101,7 @@ double LineWidth(std::string_view line, const CharacterAdvance& advance) {
 
 std::string Utf8Of(char32_t point) {
   std::string out;
-  if (point < 0x80) {
-    out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    out += static_cast<char>(0xC0 | point >> 6);
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    out += static_cast<char>(0xE0 | point >> 12);
-    out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | point >> 18);
-    out += static_cast<char>(0x80 | (point >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  }
+  AppendUtf8(out, point);
   return out;
 }
 
